@@ -208,6 +208,9 @@ std::optional<HcpIdent> gen_rotate(ModelArena& arena, std::string_view label, st
       value_error(std::string(label) + " width " + std::to_string(*width) + " exceeds the signal's " +
                   std::to_string(w) + " bits — a rotate is only a rotate over bits that are there");
     m = *width;
+  } else {
+    // a signal of no bits has nothing to rotate (and no modulus)
+    check_width_at_least_one(label, w);
   }
   std::int64_t r = amount % m;
   if (r < 0) r += m;

@@ -537,6 +537,17 @@ def test_rotation_width_errors(design, method, label, s, width, message):
     refused(a, lambda: getattr(a, method)("r", x, s, 1, width), ValueError, message.format(label))
 
 
+@pytest.mark.parametrize("width", [0, -3])
+def test_rotation_of_a_signal_without_bits_is_refused(design, width):
+    # Regression: a 0-bit signal gave a modulus of 0 (a division by zero).
+    a, _ = design
+    x = a.mk_wire("x", width)
+    refused(a, lambda: a.gen_rotate_left("r", x, Slice(), 1), ValueError, f"rotate_left needs a width >= 1, got {width}")
+    refused(a, lambda: a.gen_rotate_right("r", x, Slice(), 1, 1), ValueError,
+            f"rotate_right width 1 exceeds the signal's {width} bits — a rotate is only a rotate over bits that are "
+            "there")
+
+
 def test_rotation_amount_is_a_64_bit_int(design):
     a, _ = design
     x = a.mk_wire("x", 8)
