@@ -138,34 +138,30 @@ def mux_cases(d, c, x, y):
         ]
 
 
-def test_multiplexers_made_while_components_are_described(tmp_path):
+def check_muxes(d, cases, tmp_path, vectors):
+    for v, got in zip(vectors, d.run(tmp_path, vectors)):
+        for name, _, model in cases:
+            assert got[name] == model(v), (name, v)
+
+
+@pytest.mark.parametrize("stage", ["components", "flow blocks"])
+def test_multiplexers_made_outside_any_block_are_combinational(tmp_path, stage):
     # Regression: a multiplexer used to leave a zero-cycle if block on the
-    # flow-block stack, so the second one made at this stage failed fatally.
+    # flow-block stack, so the second one made while components are described
+    # failed fatally.
     d = VectorDesign()
     c, x, y = d.input("c", 3), d.input("x", 8), d.input("y", 4)
+    if stage == "flow blocks":
+        d.end_components()
+        d.arena.track_module_at_flow_init(d.top)
     cases = mux_cases(d, c, x, y)
     for name, ident, _ in cases:
         d.probe(name, ident)
-    d.end_components()
-    vectors = d.random_vectors(VECTORS, rng_for("mux-comp"))
-    for v, got in zip(vectors, d.run(tmp_path, vectors)):
-        for name, _, model in cases:
-            assert got[name] == model(v), (name, v)
-
-
-def test_multiplexer_made_outside_blocks_at_the_flow_stage_is_combinational(tmp_path):
-    d = VectorDesign()
-    c, x, y = d.input("c", 3), d.input("x", 8), d.input("y", 4)
-    d.end_components()
-    d.arena.track_module_at_flow_init(d.top)
-    cases = mux_cases(d, c, x, y)
-    for name, ident, _ in cases:
-        d.probe(name, ident)
-    d.arena.untrack_module_at_flow_init(d.top)
-    vectors = d.random_vectors(VECTORS, rng_for("mux-flow"))
-    for v, got in zip(vectors, d.run(tmp_path, vectors)):
-        for name, _, model in cases:
-            assert got[name] == model(v), (name, v)
+    if stage == "flow blocks":
+        d.arena.untrack_module_at_flow_init(d.top)
+    else:
+        d.end_components()
+    check_muxes(d, cases, tmp_path, d.random_vectors(VECTORS, rng_for("mux", stage)))
 
 
 def test_multiplexer_inside_a_sequence_adds_no_state_and_holds_in_every_cycle(tmp_path):
