@@ -20,6 +20,7 @@
 #include <utility>
 
 #include "common/error.h"
+#include "model/hw_component/component_store.h"
 #include "model/model_arena.h"
 
 namespace velora {
@@ -29,7 +30,6 @@ namespace {
 // Generated-name suffixes.
 constexpr std::string_view kTreeNodeSuffix = "_t";
 constexpr std::string_view kExtendSuffix = "_ext";
-constexpr std::string_view kConstSuffix = "_c";
 constexpr std::string_view kShlSuffix = "_shl";
 constexpr std::string_view kShrSuffix = "_shr";
 constexpr std::string_view kMuxIfSuffix = "_zif";
@@ -84,21 +84,14 @@ std::int64_t bit_length_of_all_ones_product(std::uint64_t n, std::int32_t f) {
 
 }  // namespace
 
+std::string const_name(std::string_view name) { return suffixed(name, "_c"); }
+
 // ---------------------------------------------------------------- checks
 
-void check_slice_fits(std::string_view what, const OptSlice& slice, std::int32_t width) {
-  if (!slice || !slice->is_valid() || slice->stop <= width) return;
-  std::string msg(what);
-  msg.append(" ");
-  msg.append(debug_repr(*slice));
-  msg.append(" does not fit a signal of width ");
-  msg.append(std::to_string(width));
-  value_error(std::move(msg));
-}
-
-void check_slice_fits(const ModelArena& arena, std::string_view what, const HcpIdent& ident, const OptSlice& slice) {
+void check_slice_fits(const ModelArena& arena, const HcpIdent& ident, const OptSlice& slice) {
   if (!slice || !slice->is_valid()) return;
-  check_slice_fits(what, slice, whole_width(arena, ident));
+  const std::int32_t width = whole_width(arena, ident);
+  if (slice->stop > width) check_slice_fits(slice, width, ident.ident_base.abs_name());
 }
 
 void check_width_at_least_one(std::string_view label, std::int64_t width) {
@@ -140,11 +133,7 @@ HcpIdent fold_balanced(ModelArena& arena, std::string_view name, std::vector<Com
 namespace {
 
 void check_term_slices(const ModelArena& arena, std::span<const CombTerm> terms) {
-  for (std::size_t i = 0; i < terms.size(); ++i) {
-    const CombTerm& t = terms[i];
-    if (!t.slice.is_valid()) continue;
-    check_slice_fits(arena, "term " + std::to_string(i), t.ident, t.slice);
-  }
+  for (const CombTerm& t : terms) check_slice_fits(arena, t.ident, t.slice);
 }
 
 }  // namespace
@@ -198,7 +187,7 @@ HcpIdent gen_sum_cnt(ModelArena& arena, std::string_view name, std::span<const C
 std::optional<HcpIdent> gen_rotate(ModelArena& arena, std::string_view label, std::string_view name,
                                    const HcpIdent& sig, const OptSlice& sig_slice, std::int64_t amount,
                                    std::optional<std::int32_t> width) {
-  check_slice_fits(arena, "sig_slice", sig, sig_slice);
+  check_slice_fits(arena, sig, sig_slice);
   const Slice range = resolve_range(arena, sig, sig_slice);
   const std::int32_t w = range.size();
   std::int32_t m = w;
@@ -217,9 +206,9 @@ std::optional<HcpIdent> gen_rotate(ModelArena& arena, std::string_view label, st
   if (r == 0) return std::nullopt;
 
   const std::int32_t const_width = whole_width(arena, sig);
-  const std::string const_name = suffixed(name, kConstSuffix);
-  const HcpIdent left_by = arena.make_val(false, const_name, const_width, static_cast<std::uint64_t>(r));
-  const HcpIdent right_by = arena.make_val(false, const_name, const_width, static_cast<std::uint64_t>(m - r));
+  const std::string amount_name = const_name(name);
+  const HcpIdent left_by = arena.make_val(false, amount_name, const_width, static_cast<std::uint64_t>(r));
+  const HcpIdent right_by = arena.make_val(false, amount_name, const_width, static_cast<std::uint64_t>(m - r));
   const HcpIdent shl =
       arena.make_expression(false, suffixed(name, kShlSuffix), LogicOp::BitwiseShl, sig, left_by, range, std::nullopt);
   const HcpIdent shr = arena.make_expression(false, suffixed(name, kShrSuffix), LogicOp::BitwiseShr, sig, right_by,
@@ -241,8 +230,8 @@ MuxResult gen_mux(ModelArena& arena, std::string_view name, const HcpIdent& cond
   const Slice true_range = resolve_range(arena, if_true, true_slice);
   const std::int32_t w = width ? *width : true_range.size();
   check_mux_request(arena, cond, cond_slice, w);
-  check_slice_fits(arena, "true_slice", if_true, true_slice);
-  check_slice_fits(arena, "false_slice", if_false, false_slice);
+  check_slice_fits(arena, if_true, true_slice);
+  check_slice_fits(arena, if_false, false_slice);
   const Slice false_range = resolve_range(arena, if_false, false_slice);
 
   const HcpIdent wire = arena.make_wire(false, name, w);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -32,13 +33,15 @@ struct CombTerm {
   Slice slice;
 };
 
+/// "{name}_c": the name of a constant made for a request named `name` (an
+/// integer literal operand, a rotation amount).
+std::string const_name(std::string_view name);
+
 // ---------------------------------------------------------------- checks
 
-/// ValueError "{what} {slice} does not fit a signal of width {width}" when
-/// `slice` is valid and ends beyond the `width` bits of its signal.
-void check_slice_fits(std::string_view what, const OptSlice& slice, std::int32_t width);
-/// The same against the whole width of `ident`.
-void check_slice_fits(const ModelArena& arena, std::string_view what, const HcpIdent& ident, const OptSlice& slice);
+/// The slice check (ValueError "slice {} does not fit signal '{global name}'
+/// of width {}") against the whole width of `ident`.
+void check_slice_fits(const ModelArena& arena, const HcpIdent& ident, const OptSlice& slice);
 /// ValueError "{label} needs a width >= 1, got {width}" for a width below 1.
 void check_width_at_least_one(std::string_view label, std::int64_t width);
 /// `slice` when it is valid, else nothing: the whole signal.

@@ -288,3 +288,58 @@ def test_rotations_left_and_right(tmp_path):
     for v, got in zip(vectors, d.run(tmp_path, vectors)):
         for name, direction, s, amount, width in cases:
             assert got[name] == rotation_model(v["x"], direction, s, amount, width, 8), (name, v)
+
+
+# ---------------------------------------------------------------- dynamic counter
+
+COUNTER_STATES = 8
+
+
+def test_dynamic_counter_adds_the_enabled_addends_in_one_state(tmp_path):
+    """Each state of a sequence commits two enabled adds (x gated by en[0],
+    y[6:2] by en[1]); a second top-level sequence, started together with it,
+    marks the active state. The enables walk through every combination."""
+    d = VectorDesign()
+    a = d.arena
+    x, y, en = d.input("x", 8), d.input("y", 8), d.input("en", 2)
+    c = a.mk_dyn_counter("c", 8)
+    reg = a.dyn_counter_get_reg(c)
+    a.set_reg_reset(reg, a.mk_val("c0", 8, 0))
+    act = a.mk_wire("act", 4)
+    d.probe("cnt", reg)
+    d.probe("act", act)
+    d.end_components()
+    a.track_module_at_flow_init(d.top)
+    marker = a.mk_flow_block_seq("marker")
+    a.initialize_flow_block(marker)
+    for k in range(COUNTER_STATES):
+        a.gen_basic_assign(act, k + 1)
+    a.finalize_flow_block(marker)
+    main = a.mk_flow_block_seq("main")
+    a.initialize_flow_block(main)
+    chain_ends = []
+    for _ in range(COUNTER_STATES):
+        a.dyn_counter_add(c, x, None, en, Slice(0, 1))
+        chain_ends.append(a.dyn_counter_add(c, y, Slice(2, 7), en, Slice(1, 2)))
+        a.dyn_counter_update(c)
+    a.finalize_flow_block(main)
+    a.untrack_module_at_flow_init(d.top)
+    # the end of a chain is combinational: valid in every cycle
+    d.probe("chain0", chain_ends[0])
+    rng = rng_for("dcnt")
+    vectors = [{"x": rng.getrandbits(8), "y": rng.getrandbits(8), "en": i % 4} for i in range(24)]
+    samples = d.run(tmp_path, vectors)
+
+    def step(v):
+        return (v["x"] if v["en"] & 1 else 0) + ((v["y"] >> 2 & 31) if v["en"] & 2 else 0)
+
+    active = [i for i, s in enumerate(samples) if s["act"]]
+    assert [samples[i]["act"] for i in active] == list(range(1, COUNTER_STATES + 1))
+    assert active == list(range(active[0], active[0] + COUNTER_STATES))
+    assert {vectors[i]["en"] for i in active} == {0, 1, 2, 3}
+    assert samples[0]["cnt"] == 0
+    for i in range(len(samples) - 1):
+        cnt, v = samples[i]["cnt"], vectors[i]
+        assert samples[i]["chain0"] == (cnt + step(v)) & 255, i
+        expected = (cnt + step(v)) & 255 if i in active else cnt
+        assert samples[i + 1]["cnt"] == expected, (i, v)

@@ -185,32 +185,32 @@ def test_extend_bit_below_one_bit_is_refused(design, c):
 
 @pytest.mark.parametrize("call, message", [
     (lambda a, x: a.mk_expression("e", 17, x, x, Slice(4, 9)),
-     "a_slice Slice { start: 4, stop: 9 } does not fit a signal of width 8"),
+     "slice Slice {{ start: 4, stop: 9 }} does not fit signal '{x}' of width 8"),
     (lambda a, x: a.mk_expression("e", 17, x, x, None, Slice(0, 100)),
-     "b_slice Slice { start: 0, stop: 100 } does not fit a signal of width 8"),
+     "slice Slice {{ start: 0, stop: 100 }} does not fit signal '{x}' of width 8"),
     # a literal's slice applies to its constant, as wide as the other operand
     (lambda a, x: a.mk_expression("e", 17, 3, x, Slice(8, 9)),
-     "a_slice Slice { start: 8, stop: 9 } does not fit a signal of width 8"),
+     "slice Slice {{ start: 8, stop: 9 }} does not fit signal 'e_c' of width 8"),
     (lambda a, x: a.mk_expression("e", 17, x, 3, None, Slice(2, 10)),
-     "b_slice Slice { start: 2, stop: 10 } does not fit a signal of width 8"),
+     "slice Slice {{ start: 2, stop: 10 }} does not fit signal 'e_c' of width 8"),
     (lambda a, x: a.mk_expression_single("e", 3, x, Slice(7, 9)),
-     "a_slice Slice { start: 7, stop: 9 } does not fit a signal of width 8"),
+     "slice Slice {{ start: 7, stop: 9 }} does not fit signal '{x}' of width 8"),
     (lambda a, x: a.mk_extend_bit("e", x, 12, Slice(0, 9)),
-     "a_slice Slice { start: 0, stop: 9 } does not fit a signal of width 8"),
+     "slice Slice {{ start: 0, stop: 9 }} does not fit signal '{x}' of width 8"),
     (lambda a, x: a.gen_mux("m", a.mk_wire("c", 1), Slice(), x, x, Slice(1, 9)),
-     "true_slice Slice { start: 1, stop: 9 } does not fit a signal of width 8"),
+     "slice Slice {{ start: 1, stop: 9 }} does not fit signal '{x}' of width 8"),
     (lambda a, x: a.gen_mux("m", a.mk_wire("c", 1), Slice(), 1, x, None, Slice(0, 9), 4),
-     "false_slice Slice { start: 0, stop: 9 } does not fit a signal of width 8"),
+     "slice Slice {{ start: 0, stop: 9 }} does not fit signal '{x}' of width 8"),
     (lambda a, x: a.gen_any_of("o", [(x, Slice()), (x, Slice(3, 12))]),
-     "term 1 Slice { start: 3, stop: 12 } does not fit a signal of width 8"),
+     "slice Slice {{ start: 3, stop: 12 }} does not fit signal '{x}' of width 8"),
     (lambda a, x: a.gen_any_of("o", [(x, Slice(8, 9))]),
-     "term 0 Slice { start: 8, stop: 9 } does not fit a signal of width 8"),
+     "slice Slice {{ start: 8, stop: 9 }} does not fit signal '{x}' of width 8"),
     (lambda a, x: a.gen_sum_cnt("s", [(x, Slice(0, 1)), (x, Slice(0, 1)), (x, Slice(5, 10))]),
-     "term 2 Slice { start: 5, stop: 10 } does not fit a signal of width 8"),
+     "slice Slice {{ start: 5, stop: 10 }} does not fit signal '{x}' of width 8"),
     (lambda a, x: a.gen_rotate_left("r", x, Slice(4, 10), 1),
-     "sig_slice Slice { start: 4, stop: 10 } does not fit a signal of width 8"),
+     "slice Slice {{ start: 4, stop: 10 }} does not fit signal '{x}' of width 8"),
     (lambda a, x: a.gen_rotate_right("r", x, Slice(4, 10), 1, 2),
-     "sig_slice Slice { start: 4, stop: 10 } does not fit a signal of width 8"),
+     "slice Slice {{ start: 4, stop: 10 }} does not fit signal '{x}' of width 8"),
 ])
 def test_slices_beyond_their_signal_are_refused(design, call, message):
     # Regression: such slices reached the Verilog text as out-of-range selects.
@@ -219,7 +219,7 @@ def test_slices_beyond_their_signal_are_refused(design, call, message):
     before = next_id(a)
     with pytest.raises(ValueError) as e:
         call(a, x)
-    assert str(e.value) == message
+    assert str(e.value) == message.format(x=a.hcp_verilog_name(x))
     # at most the condition wire made by the call's own arguments
     assert next_id(a) - before <= 2
 

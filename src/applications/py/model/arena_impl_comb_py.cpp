@@ -112,8 +112,12 @@ velora::HcpIdent mk_expression(Call& call, std::string_view name, std::uint32_t 
   // A literal is as wide as the other operand's whole component.
   const std::int32_t a_width = a_sig ? whole_width(model, *a_sig) : whole_width(model, *b_sig);
   const std::int32_t b_width = b_sig ? whole_width(model, *b_sig) : a_width;
-  velora::check_slice_fits("a_slice", a_slice, a_width);
-  velora::check_slice_fits("b_slice", b_slice, b_width);
+  // a literal's slice applies to its constant "{name}_c"
+  const std::string literal_name = velora::const_name(name);
+  if (a_sig) velora::check_slice_fits(model, *a_sig, a_slice);
+  else velora::check_slice_fits(a_slice, a_width, literal_name);
+  if (b_sig) velora::check_slice_fits(model, *b_sig, b_slice);
+  else velora::check_slice_fits(b_slice, b_width, literal_name);
   const velora::HcpIdent a_i = a_sig ? *a_sig : make_const_val(model, name, std::get<velora::BigInt>(a), a_width);
   const velora::HcpIdent b_i = b_sig ? *b_sig : make_const_val(model, name, std::get<velora::BigInt>(b), b_width);
   return model.make_expression(true, name, op, a_i, b_i, velora::valid_or_whole(a_slice),
@@ -126,14 +130,14 @@ velora::HcpIdent mk_expression_single(Call& call, std::string_view name, std::ui
   if (op != LogicOp::BitwiseInvr && op != LogicOp::LogicalNot)
     velora::value_error(std::string(velora::variant_name(op)) +
                         " is not a unary expression op (use mk_expression / the assign path)");
-  velora::check_slice_fits(call.model(), "a_slice", a, a_slice);
+  velora::check_slice_fits(call.model(), a, a_slice);
   return call.model().make_expression_single(true, name, op, a, velora::valid_or_whole(a_slice));
 }
 
 velora::HcpIdent mk_extend_bit(Call& call, std::string_view name, velora::HcpIdent a, std::int32_t c,
                                std::optional<velora::Slice> a_slice) {
   velora::check_width_at_least_one("extend_bit", c);
-  velora::check_slice_fits(call.model(), "a_slice", a, a_slice);
+  velora::check_slice_fits(call.model(), a, a_slice);
   return call.model().make_expression_constant(true, name, LogicOp::ExtendBit, a, c, velora::valid_or_whole(a_slice));
 }
 
@@ -157,8 +161,8 @@ velora::HcpIdent gen_mux(Call& call, std::string_view name, velora::HcpIdent con
   }
   // Everything is checked before the literal constants exist.
   velora::check_mux_request(model, cond_i, cond_slice, w);
-  if (t_sig) velora::check_slice_fits(model, "true_slice", *t_sig, true_slice);
-  if (f_sig) velora::check_slice_fits(model, "false_slice", *f_sig, false_slice);
+  if (t_sig) velora::check_slice_fits(model, *t_sig, true_slice);
+  if (f_sig) velora::check_slice_fits(model, *f_sig, false_slice);
   // A literal branch is used over [0, W); its own slice is not consulted.
   velora::HcpIdent t_i, f_i;
   if (t_sig) {
