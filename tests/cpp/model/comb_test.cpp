@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 class FoldBalanced : public hw_test::ArenaTest {
  protected:
-  const Expression& expr(const HcpIdent& id) const { return arena.expressions.get(id.ident_base.arena_handle); }
+  const Expression& expr(const HcpIdent& id) const { return arena.hcps().get_as<Expression>(id, "test"); }
   bool is_tree_node(const HcpIdent& id) const {
     return id.hw_type == HwComponentType::Expression && expr(id).ident.ident_base.rel_name() == "red_t";
   }
