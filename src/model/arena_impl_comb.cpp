@@ -132,14 +132,19 @@ HcpIdent fold_balanced(ModelArena& arena, std::string_view name, std::vector<Com
 
 namespace {
 
-void check_term_slices(const ModelArena& arena, std::span<const CombTerm> terms) {
-  for (const CombTerm& t : terms) check_slice_fits(arena, t.ident, t.slice);
+/// Every term is of this model and its slice fits: checked for all terms
+/// before the fold makes its first node.
+void check_terms(const ModelArena& arena, std::span<const CombTerm> terms) {
+  for (const CombTerm& t : terms) {
+    arena.require_own(t.ident);
+    check_slice_fits(arena, t.ident, t.slice);
+  }
 }
 
 }  // namespace
 
 std::optional<HcpIdent> gen_any_of(ModelArena& arena, std::string_view name, std::span<const CombTerm> terms) {
-  check_term_slices(arena, terms);
+  check_terms(arena, terms);
   if (terms.size() == 1) return std::nullopt;
   if (terms.empty()) return arena.make_val(false, name, 1, 0);
   std::vector<CombOperand> operands;
@@ -158,7 +163,7 @@ std::int64_t sum_cnt_width(std::uint64_t n, std::int32_t widest) {
 HcpIdent gen_sum_cnt(ModelArena& arena, std::string_view name, std::span<const CombTerm> terms,
                      std::optional<std::int32_t> width) {
   if (terms.empty()) value_error("sum_cnt of no signals has no width — pass at least one");
-  check_term_slices(arena, terms);
+  check_terms(arena, terms);
   std::int64_t w;
   if (width) {
     w = *width;

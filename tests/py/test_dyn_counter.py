@@ -165,6 +165,22 @@ def test_counter_of_another_model_is_refused(design):
         assert re.fullmatch(r"identifier DCNT_c_\d+ belongs to another model", str(e.value))
 
 
+@pytest.mark.parametrize("which", ["addend", "enable"])
+def test_addend_or_enable_of_another_model_is_refused(design, which):
+    a, _ = design
+    b = _velora.ModelArena()
+    m = b.mk_module("m")
+    b.track_module_at_com_init(m)
+    foreign = b.mk_wire("f", 1)
+    c = a.mk_dyn_counter("c", 4)
+    x, e = a.mk_wire("x", 4), a.mk_wire("e", 1)
+    args = (c, foreign) if which == "addend" else (c, x, None, foreign)
+    refused(a, lambda: a.dyn_counter_add(*args), ValueError,
+            f"identifier WIRE_f_{foreign.global_id} belongs to another model")
+    # the chain is untouched: the next add is still number 0
+    assert a.hcp_verilog_name(a.dyn_counter_add(c, x, None, e)).startswith("WIRE_c_ST0_")
+
+
 def test_argument_types(design):
     a, top = design
     c = a.mk_dyn_counter("c", 4)
