@@ -324,9 +324,9 @@ def test_generated_names_and_structure_of_the_three_leaf_example(arb_arena, tmp_
         return re.sub(r"\s+", "", s)
 
     want = {
-        ack[0]: "(WIRE_a_REQ0 & WIRE_c1) & (~((WIRE_a_REQ1 | WIRE_a_REQ2)))",
+        ack[0]: "(WIRE_a_REQ0 & WIRE_c1) & (~(WIRE_a_REQ1 | WIRE_a_REQ2))",
         ack[1]: "WIRE_a_REQ1 & WIRE_c1",
-        ack[2]: "(WIRE_a_REQ2 & WIRE_c1) & (~(WIRE_a_REQ1))",
+        ack[2]: "(WIRE_a_REQ2 & WIRE_c1) & (~WIRE_a_REQ1)",
         mreq: "(WIRE_a_REQ0 | WIRE_a_REQ1) | WIRE_a_REQ2",
     }
     for wire, tree in want.items():
