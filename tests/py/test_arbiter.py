@@ -165,14 +165,15 @@ def test_priorities_are_32_bit(arb_arena, priority):
 
 
 @pytest.mark.parametrize("getter", ["arb_get_leaf_ack_wire", "arb_get_leaf_req_wire"])
-@pytest.mark.parametrize("count, idx", [(0, 0), (2, 2), (2, 10**12)])
+@pytest.mark.parametrize("count, idx", [(0, 0), (1, 1), (2, 2), (2, 10**12)])
 def test_a_leaf_index_at_or_beyond_the_count_is_an_index_error(arb_arena, getter, count, idx):
     a, _, arb, _, _ = arb_arena
     for _ in range(count):
         a.arb_add_leaf(arb, 1)
     with pytest.raises(IndexError) as e:
         getattr(a, getter)(arb, idx)
-    assert str(e.value) == f"{getter}: leaf index {idx} is out of range for an arbiter with {count} leaves"
+    leaves = "leaf" if count == 1 else "leaves"
+    assert str(e.value) == f"{getter}: leaf index {idx} is out of range for an arbiter with {count} {leaves}"
     assert a.arb_leaf_count(arb) == count
     if count:
         assert getattr(a, getter)(arb, count - 1).hw_type == "WIRE"

@@ -194,7 +194,7 @@ TEST_F(ArbTest, ALeafIndexBeyondTheCountIsAnIndexError) {
   const CcpIdent arb = make_arb(arena, true, "a", ArbSamePriPolicy::AckOne);
   arb_add_leaf(arena, arb, 1);
   EXPECT_EQ(error_message(ErrorKind::Index, [&] { (void)arb_of(arb).leaf("op", 1); }),
-            "op: leaf index 1 is out of range for an arbiter with 1 leaves");
+            "op: leaf index 1 is out of range for an arbiter with 1 leaf");
   EXPECT_EQ(arb_of(arb).leaf("op", 0).req.ident_base.rel_name(), "a_REQ0");
 }
 

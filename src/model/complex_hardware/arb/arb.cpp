@@ -184,7 +184,7 @@ const ArbLeaf& Arb::leaf(std::string_view op, std::uint64_t index) const {
   msg.append(std::to_string(index));
   msg.append(" is out of range for an arbiter with ");
   msg.append(std::to_string(leaves.size()));
-  msg.append(" leaves");
+  msg.append(leaves.size() == 1 ? " leaf" : " leaves");
   index_error(std::move(msg));
 }
 

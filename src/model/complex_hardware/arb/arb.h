@@ -64,6 +64,9 @@ class Arb final : public CcpRecord<CcpType::Arb> {
   Arb() = default;
   Arb(bool is_user, std::string_view name, ArbSamePriPolicy same_pri_policy);
 
+  // The members below change the record as they are told; the functions by
+  // identifier after the class also refuse a built arbiter.
+
   /// Appends a plain leaf (request and acknowledge wires); returns its index.
   std::size_t add_leaf(ModelArena& arena, std::int32_t priority);
   /// Appends a leaf locked on `channel`; returns its index.
