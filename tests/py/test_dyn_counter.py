@@ -181,6 +181,30 @@ def test_addend_or_enable_of_another_model_is_refused(design, which):
     assert a.hcp_verilog_name(a.dyn_counter_add(c, x, None, e)).startswith("WIRE_c_ST0_")
 
 
+@pytest.mark.parametrize("method, args", [
+    ("dyn_counter_add", lambda x: (x,)), ("dyn_counter_update", lambda x: ()),
+    ("dyn_counter_get_now", lambda x: ()), ("dyn_counter_get_reg", lambda x: ()),
+])
+def test_arbiter_identifier_is_refused_by_counter_methods(design, method, args):
+    a, _ = design
+    arb = a.mk_arb("arb", 0)
+    x = a.mk_wire("x", 4)
+    refused(a, lambda: getattr(a, method)(arb, *args(x)), TypeError,
+            f"{method}: expected a DCNT identifier, got ARB")
+    assert a.arb_leaf_count(arb) == 0
+
+
+@pytest.mark.parametrize("method, args", [
+    ("arb_add_leaf", (1,)), ("arb_leaf_count", ()), ("arb_get_master_req_wire", ()), ("arb_lock_master_ack", ()),
+])
+def test_counter_identifier_is_refused_by_arbiter_methods(design, method, args):
+    a, _ = design
+    c = a.mk_dyn_counter("c", 4)
+    refused(a, lambda: getattr(a, method)(c, *args), TypeError, f"{method}: expected an ARB identifier, got DCNT")
+    # the counter is intact
+    assert a.hcp_verilog_name(a.dyn_counter_add(c, a.mk_wire("x", 4))).startswith("EXPR_c_ADD0_")
+
+
 def test_argument_types(design):
     a, top = design
     c = a.mk_dyn_counter("c", 4)

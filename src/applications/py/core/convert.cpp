@@ -46,8 +46,8 @@ std::string_view Arg<std::string_view>::convert(ModuleState*, PyObject* obj, con
 
 namespace {
 
-/// The argument as a 64-bit signed int within [lo, hi], else the overflow
-/// error of the narrow integer types.
+/// The int an argument stands for, which must lie in [lo, hi]: OverflowError
+/// "out of range integral type conversion attempted" otherwise.
 long long ranged_int(PyObject* obj, const char* name, long long lo, long long hi) {
   PyRef value = index_of(obj, name);
   int overflow = 0;
