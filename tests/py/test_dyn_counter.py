@@ -5,35 +5,7 @@ import pytest
 
 import _velora
 from _velora import Slice
-from verilog_tools import emit
-
-
-@pytest.fixture
-def design():
-    a = _velora.ModelArena()
-    top = a.mk_module("top")
-    a.track_module_at_com_init(top)
-    a.set_top_module(top)
-    return a, top
-
-
-def next_id(a):
-    return a.mk_module("probe").global_id + 1
-
-
-def refused(a, call, exc, message):
-    before = next_id(a)
-    with pytest.raises(exc) as e:
-        call()
-    assert str(e.value) == message
-    assert next_id(a) == before + 1, "the refused call created something"
-
-
-def verilog(a, top, tmp_path):
-    a.untrack_module_at_com_init(top)
-    a.build_flow()
-    (f,) = emit(a, tmp_path / "out")
-    return f.read_text()
+from design_tools import design, next_id, refused, text_of  # noqa: F401 - design is a fixture
 
 
 def name(a, ident):
@@ -83,7 +55,7 @@ def test_chain_names_and_commit(design, tmp_path):
     add2 = a.dyn_counter_add(c, x)
     assert name(a, add2) == f"EXPR_c_ADD2_{add2.global_id}"
     a.dyn_counter_update(c)
-    text = verilog(a, top, tmp_path)
+    text = text_of(a, top, tmp_path)
     reg = f"REG_c_CNT_{c.global_id + 1}"
     (add1,) = re.findall(r"^assign (EXPR_c_ADD1_\d+) = (.*);$", text, re.M)
     assert add1[1] == f"EXPR_c_ADD0_{add0.global_id} + WIRE_b_{y.global_id}"
@@ -138,7 +110,7 @@ def test_sliced_addend_and_enable(design, tmp_path):
     # a slice covering the whole signal uses the signal itself
     a.dyn_counter_add(c, x, Slice(0, 8))
     a.dyn_counter_update(c)
-    text = verilog(a, top, tmp_path)
+    text = text_of(a, top, tmp_path)
     assert re.search(rf"^assign EXPR_c_addend_CONDSLICE_\d+ = WIRE_x_{x.global_id}\[4:2\];$", text, re.M)
     assert re.search(rf"^assign EXPR_c_en_CONDSLICE_\d+ = WIRE_e_{e.global_id}\[3:3\];$", text, re.M)
     assert len(re.findall(r"^assign EXPR_c_addend_CONDSLICE_", text, re.M)) == 1
