@@ -103,8 +103,7 @@ void check_width_at_least_one(std::string_view label, std::int64_t width) {
 }
 
 Slice resolve_range(const ModelArena& arena, const HcpIdent& ident, const OptSlice& slice) {
-  if (slice && slice->is_valid()) return *slice;
-  return Slice{0, whole_width(arena, ident)};
+  return resolve_opt_slice(slice, whole_width(arena, ident));
 }
 
 // ---------------------------------------------------------------- reductions
