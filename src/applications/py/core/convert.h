@@ -115,6 +115,8 @@ PyObject* to_python(ModuleState* state, bool value);
 PyObject* to_python(ModuleState* state, std::int32_t value);
 PyObject* to_python(ModuleState* state, std::int64_t value);
 PyObject* to_python(ModuleState* state, std::uint64_t value);
+/// A result built as a Python object already: hands its reference over.
+inline PyObject* to_python(ModuleState*, PyRef& object) { return object.release(); }
 /// None for nothing.
 template <class T>
 PyObject* to_python(ModuleState* state, const std::optional<T>& value) {
