@@ -224,12 +224,12 @@ CcpIdent make_karray(ModelArena& arena, bool is_user, std::string_view name, std
   // Every name is checked against the largest id it can receive: the
   // elements take the next ids, the array the one after them.
   const std::uint64_t last_id = peek_global_id() + components;
-  require_name_fits(name, prefix_of(CcpType::Karray), name, last_id);
   std::size_t longest_field = 0;
   for (std::size_t f = 1; f < fields.size(); ++f)
     if (fields[f].name.size() > fields[longest_field].name.size()) longest_field = f;
   const std::string longest = element_name(name, elements - 1, fields[longest_field].name);
   require_name_fits(name, prefix_of(backing), longest, last_id);
+  require_name_fits(name, prefix_of(CcpType::Karray), name, last_id);
 
   std::vector<HcpIdent> components_i;
   components_i.reserve(static_cast<std::size_t>(components));
