@@ -9,21 +9,7 @@ import pytest
 import _velora
 from _velora import LogicOp as Op, Slice
 from design_tools import design, next_id, refused, text_of  # noqa: F401 - design is a fixture
-
-REG, WIRE = int(_velora.HwComponentType.REG), int(_velora.HwComponentType.WIRE)
-REDUCE = ("reduce", [], [])
-
-
-def static(n):
-    return ("static", [n], [])
-
-
-def dyn(signal):
-    return ("dyn", [], [signal])
-
-
-def cus(enables):
-    return ("cus", [], list(enables))
+from karray_tools import REDUCE, REG, WIRE, cus, dyn, static
 
 
 def name(a, ident):

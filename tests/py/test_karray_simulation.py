@@ -4,29 +4,12 @@ import warnings
 
 import pytest
 
-import _velora
 from _velora import LogicOp as Op, Slice
+from karray_tools import REDUCE, REG, WIRE, cus, dyn, static
 from vector_sim import VectorDesign, rng_for
 from verilog_tools import needs_iverilog
 
 pytestmark = needs_iverilog
-
-REG, WIRE = int(_velora.HwComponentType.REG), int(_velora.HwComponentType.WIRE)
-
-
-def static(n):
-    return ("static", [n], [])
-
-
-def dyn(signal):
-    return ("dyn", [], [signal])
-
-
-def cus(enables):
-    return ("cus", [], list(enables))
-
-
-REDUCE = ("reduce", [], [])
 
 
 def mux_pick(size, value):
