@@ -1,0 +1,130 @@
+// Zero-cycle switch schematic (a zstate with its zcase cases, which are built
+// before it).
+//
+// 1. Each case's content is merged into one assignment per destination group.
+// 2. The cases enter a switch pool in order, each under its match value.
+// 3. The pool yields one switch assignment per destination; one assignment
+//    node "zsw_result_{G}" carries them all and stands for the block in its
+//    parent, with the block's control nodes (hold and reset stop it).
+//
+// Cases are checked as they join the zstate: a value the selector can never
+// take, and a value a case before already took, are refused.
+#include "model/flow_block/cond/flow_block_zero_switch.h"
+
+#include "common/error.h"
+#include "model/flow_block/common/flow_block_store.h"
+#include "model/flow_block/cond/cond_common.h"
+#include "model/hw_component/common/asm_meta_helper/switch_pool.h"
+#include "model/hw_component/sp_reg/ctrl_hw.h"
+#include "model/model_arena.h"
+#include "model/nodes/ncp_node.h"
+
+namespace velora {
+
+VELORA_FLOW_BLOCK_GROUP(ZeroSwitch, FlowBlockZeroSwitch)
+VELORA_FLOW_BLOCK_GROUP(ZeroSwitchCase, FlowBlockZeroSwitchCase)
+
+namespace {
+
+constexpr std::string_view kSwitchWhat = "zero-switch";
+
+/// Whether a selector of `width` bits can take `value`.
+bool selector_can_take(std::int32_t width, std::int32_t value) {
+  if (value < 0) return false;
+  return width >= 31 || value < (std::int32_t{1} << width);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- factories
+
+FlowBlockIdent make_flow_block_zstate(ModelArena& arena, std::string_view name, const HcpIdent& state) {
+  const std::int32_t width = ctrl_hw::width_of(arena, state);
+  return arena.blocks().insert(FlowBlockZeroSwitch(name, state, width));
+}
+
+FlowBlockIdent make_flow_block_zcase(ModelArena& arena, std::string_view name, std::int32_t match_val) {
+  return arena.blocks().insert(FlowBlockZeroSwitchCase(name, match_val));
+}
+
+// ---------------------------------------------------------------- zstate
+
+void FlowBlockZeroSwitch::add_element_in_flow_block(const NcpIdent&) {
+  fatal("FlowBlockZeroSwitch add_element_in_flow_block shouldn't be called!");
+}
+
+void FlowBlockZeroSwitch::add_sub_flow_block(const FlowBlockIdent& block) {
+  if (block.block_type != FlowBlockType::ZeroSwitchCase)
+    fatal_not_equal("zero-switch sub blocks must be ZeroSwitchCase", variant_name(block.block_type),
+                    variant_name(FlowBlockType::ZeroSwitchCase));
+  base.push_sub_block(block);
+}
+
+void FlowBlockZeroSwitch::add_con_flow_block(const FlowBlockIdent&) {
+  fatal("FlowBlockZeroSwitch add_con_flow_block shouldn't be called!");
+}
+
+void FlowBlockZeroSwitch::add_closed_child(ModelArena& arena, const FlowBlockIdent& child) {
+  if (child.block_type != FlowBlockType::ZeroSwitchCase) {
+    FlowBlock::add_closed_child(arena, child);  // refused by the element rules
+    return;
+  }
+  const std::int32_t value = arena.blocks().get_as<FlowBlockZeroSwitchCase>(child, "add_sub_flow_block").match_val;
+  if (!selector_can_take(selector_width, value))
+    value_error("zcase value " + std::to_string(value) + " can never match the " + std::to_string(selector_width) +
+                "-bit selector of zstate '" + std::string(base.ident.ident_base.rel_name()) + "'");
+  if (case_values_.contains(value))
+    value_error("zstate '" + std::string(base.ident.ident_base.rel_name()) + "' already has a zcase for value " +
+                std::to_string(value));
+  FlowBlock::add_closed_child(arena, child);
+  case_values_.insert(value);
+}
+
+std::optional<NcpIdent> FlowBlockZeroSwitch::summarize_as_node() const {
+  if (!result_node) fatal("zero-switch has not been built yet");
+  return result_node;
+}
+
+std::optional<std::string> FlowBlockZeroSwitch::check_complete(const ModelArena& arena) const {
+  for (const FlowBlockIdent& c : base.sub_blocks_i)
+    if (has_zero_cycle_content(arena.flow_block_base(c))) return std::nullopt;
+  return no_assignment_text(kSwitchWhat, base.ident);
+}
+
+void FlowBlockZeroSwitch::build_hw_component(ModelArena& arena) {
+  AssignMetaSwitchPool pool;
+  for (const FlowBlockIdent& c : base.sub_blocks_i) {
+    auto sw_case = arena.blocks().take_as<FlowBlockZeroSwitchCase>(c, "zero-switch");
+    pool.insert_asms(arena, selector, sw_case->match_val, sw_case->merged_metas);
+  }
+  std::vector<AssignMeta> metas = pool.gen_assign_metas(arena);
+  // Reached only when the front end skipped the checks that refuse it.
+  if (metas.empty()) fatal(no_assignment_text(kSwitchWhat, base.ident));
+  const NcpIdent node =
+      arena.make_asm_node_many("zsw_result_" + std::to_string(base.ident.ident_base.global_id), std::move(metas));
+  arena.get_ncp_node_mut(node).fill_ext_node(base.ext_nodes, false);
+  result_node = node;
+}
+
+// ---------------------------------------------------------------- zcase
+
+void FlowBlockZeroSwitchCase::add_element_in_flow_block(const NcpIdent& node) { add_zero_cycle_node(base, node); }
+
+void FlowBlockZeroSwitchCase::add_sub_flow_block(const FlowBlockIdent& block) {
+  add_zero_cycle_sub(base, block, "zero-switch-case sub blocks must have BasicNodeFlow join policy");
+}
+
+void FlowBlockZeroSwitchCase::add_con_flow_block(const FlowBlockIdent&) {
+  fatal("zero-switch-case does not accept continuation blocks");
+}
+
+std::optional<std::string> FlowBlockZeroSwitchCase::placement_problem(const FlowBlockIdent* parent) const {
+  if (parent != nullptr && parent->block_type == FlowBlockType::ZeroSwitch) return std::nullopt;
+  return misplaced_text("zcase", base.ident, "can only be a case of a zstate block");
+}
+
+void FlowBlockZeroSwitchCase::build_hw_component(ModelArena& arena) {
+  merged_metas = base.gen_unified_asm_meta_flat(arena);
+}
+
+}  // namespace velora
