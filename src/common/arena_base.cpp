@@ -1,6 +1,16 @@
 #include "common/arena_base.h"
 
+#include <atomic>
+
 namespace velora {
+
+ModelId next_model_id() {
+  static std::atomic<ModelId> counter{0};
+  for (;;) {
+    const ModelId id = (counter.fetch_add(1, std::memory_order_relaxed) + 1) & kModelIdMask;
+    if (id != kNoModel) return id;
+  }
+}
 
 std::string debug_repr(const ArenaHandle& handle) {
   return "ArenaHandle { index: " + std::to_string(handle.index) +
@@ -17,6 +27,10 @@ void generation_mismatch(std::uint32_t slot, std::uint32_t handle) {
 
 void slot_already_taken(const ArenaHandle& handle) {
   fatal("arena slot is already taken: " + debug_repr(handle));
+}
+
+void slot_taken_read(const ArenaHandle& handle) {
+  fatal("arena slot is taken: the entity at " + debug_repr(handle) + " is out of its slot and cannot be read");
 }
 
 void slot_not_taken(const ArenaHandle& handle) {

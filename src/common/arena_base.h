@@ -6,6 +6,12 @@
 // while it still has the whole arena at hand takes the entity out of its slot
 // (`take`), works on it, and puts it back. `Taken<T>` is the RAII guard for
 // this: whatever way the scope is left, the entity goes back into its slot.
+//
+// Every group belongs to one model and stamps the model's id into each
+// entity's identifier together with its handle, so that an identifier
+// carried to another model can be recognised and refused. While an entity is
+// out of its slot the slot holds an empty placeholder; reading a taken slot
+// is an error, never an answer.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +40,16 @@ struct ArenaHandle {
   friend bool operator==(const ArenaHandle&, const ArenaHandle&) = default;
 };
 
+/// The id of one model (one `ModelArena`), stamped into the identifiers of
+/// its entities. Ids fit 24 bits; 0 is "no model" (a placeholder, or an
+/// identifier not inserted yet).
+using ModelId = std::uint32_t;
+inline constexpr ModelId kNoModel = 0;
+inline constexpr ModelId kModelIdMask = 0xFFFFFFu;
+/// A model id not handed out before in this process (wrapping after 2^24 - 1
+/// models, past 0).
+ModelId next_model_id();
+
 /// "ArenaHandle { index: 3, generation: 0 }"
 std::string debug_repr(const ArenaHandle& handle);
 
@@ -42,14 +58,15 @@ namespace arena_detail {
 [[noreturn]] [[gnu::cold]] void generation_mismatch(std::uint32_t slot, std::uint32_t handle);
 [[noreturn]] [[gnu::cold]] void slot_already_taken(const ArenaHandle& handle);
 [[noreturn]] [[gnu::cold]] void slot_not_taken(const ArenaHandle& handle);
+[[noreturn]] [[gnu::cold]] void slot_taken_read(const ArenaHandle& handle);
 }  // namespace arena_detail
 
 template <class T>
 class Taken;
 
 /// Typed slot store. `T` must be default constructible (the empty placeholder
-/// left in a taken slot) and give access to its identifier's handle through
-/// `set_arena_handle(ArenaHandle)`.
+/// left in a taken slot) and stamp its identifier through
+/// `set_arena_handle(ArenaHandle, ModelId)`.
 ///
 /// Slots live in fixed-size blocks: the store grows without moving stored
 /// entities, and without the transient doubling of one contiguous array
@@ -58,6 +75,7 @@ template <class T>
 class ArenaGroup {
  public:
   ArenaGroup() = default;
+  explicit ArenaGroup(ModelId model) : model_(model) {}
   ArenaGroup(const ArenaGroup&) = delete;
   ArenaGroup& operator=(const ArenaGroup&) = delete;
   ArenaGroup(ArenaGroup&&) noexcept = default;
@@ -67,7 +85,7 @@ class ArenaGroup {
   /// receives the same handle.
   ArenaHandle insert(T value) {
     ArenaHandle handle{size_, 0};
-    value.set_arena_handle(handle);
+    value.set_arena_handle(handle, model_);
     if ((size_ & kBlockMask) == 0) blocks_.push_back(std::make_unique<Node[]>(kBlockSize));
     Node& node = node_at(size_);
     node.value = std::move(value);
@@ -78,11 +96,12 @@ class ArenaGroup {
   }
 
   std::size_t size() const { return size_; }
+  ModelId model() const { return model_; }
 
-  /// Shared access to a stored entity in place.
-  const T& get(const ArenaHandle& handle) const { return node_at(checked(handle)).value; }
-  /// Exclusive access to a stored entity in place.
-  T& get_mut(const ArenaHandle& handle) { return node_at(checked(handle)).value; }
+  /// Shared access to a stored entity in place; fatal while it is taken out.
+  const T& get(const ArenaHandle& handle) const { return readable(node_at(checked(handle)), handle).value; }
+  /// Exclusive access to a stored entity in place; fatal while it is taken out.
+  T& get_mut(const ArenaHandle& handle) { return readable(node_at(checked(handle)), handle).value; }
 
   /// Moves the entity out of its slot, leaving the empty placeholder.
   T take_raw(const ArenaHandle& handle) {
@@ -107,11 +126,6 @@ class ArenaGroup {
 
   bool is_taken(const ArenaHandle& handle) const { return node_at(checked(handle)).taken; }
 
-  /// Walks the stored entities in slot order.
-  template <class F>
-  void for_each(F&& f) const {
-    for (std::size_t i = 0; i < size_; ++i) f(node_at(i).value);
-  }
 
  private:
   friend class Taken<T>;
@@ -127,6 +141,12 @@ class ArenaGroup {
   Node& node_at(std::size_t i) { return blocks_[i >> kBlockBits][i & kBlockMask]; }
   const Node& node_at(std::size_t i) const { return blocks_[i >> kBlockBits][i & kBlockMask]; }
 
+  template <class N>
+  static N& readable(N& node, const ArenaHandle& handle) {
+    if (node.taken) arena_detail::slot_taken_read(handle);
+    return node;
+  }
+
   std::size_t checked(const ArenaHandle& handle) const {
     if (handle.index >= size_) arena_detail::index_out_of_range();
     const Node& node = node_at(static_cast<std::size_t>(handle.index));
@@ -137,6 +157,7 @@ class ArenaGroup {
 
   std::vector<std::unique_ptr<Node[]>> blocks_;
   std::size_t size_ = 0;
+  ModelId model_ = kNoModel;
 };
 
 /// An entity taken out of its group. Dereference to use it; `put_back()` puts

@@ -2,6 +2,13 @@
 
 #include <array>
 
+#include "model/complex_hardware/common/ccp_store.h"
+#include "model/flow_block/common/flow_block_store.h"
+#include "model/hw_component/common/event_store.h"
+#include "model/hw_component/component_store.h"
+#include "model/module/module_store.h"
+#include "model/nodes/node_store.h"
+
 namespace velora {
 
 std::string_view variant_name(ModuleInitStage s) {
@@ -9,11 +16,31 @@ std::string_view variant_name(ModuleInitStage s) {
   return kNames[static_cast<int>(s)];
 }
 
+ModelArena::ModelArena()
+    : model_id_(next_model_id()),
+      hcps_(std::make_unique<ComponentStore>(model_id_)),
+      events_(std::make_unique<EventStore>(model_id_)),
+      nodes_(std::make_unique<NodeStore>(model_id_)),
+      blocks_(std::make_unique<FlowBlockStore>(model_id_)),
+      ccps_(std::make_unique<CcpStore>(model_id_)),
+      modules_(std::make_unique<ModuleStore>(model_id_)),
+      diagnostics_(&standard_error_sink()) {}
+
+ModelArena::~ModelArena() = default;
+ModelArena::ModelArena(ModelArena&&) noexcept = default;
+ModelArena& ModelArena::operator=(ModelArena&&) noexcept = default;
+
+DiagnosticSink* ModelArena::set_diagnostics(DiagnosticSink* sink) {
+  DiagnosticSink* before = diagnostics_;
+  diagnostics_ = sink != nullptr ? sink : &standard_error_sink();
+  return before;
+}
+
 ModuleIdent ModelArena::mk_module(bool is_user, std::string_view name) {
   Module module;
   module.module_ident = ModuleIdent(is_user, name);
-  ArenaHandle handle = modules.insert(std::move(module));
-  auto taken = modules.take(handle);
+  const ArenaHandle handle = modules_->insert(std::move(module));
+  auto taken = modules_->take_linked(handle);
   if (!module_stack.empty()) {
     taken->module_ident.master_module_handle = module_stack.back().module.ident_base.arena_handle;
     taken->module_ident.depth_level = static_cast<std::uint32_t>(module_stack.size());
@@ -22,14 +49,17 @@ ModuleIdent ModelArena::mk_module(bool is_user, std::string_view name) {
 }
 
 void ModelArena::track_module_at_com_init(const ModuleIdent& module) {
+  require_own(module);
   module_stack.push_back({module, ModuleInitStage::CompInit});
 }
 
 void ModelArena::track_module_at_flow_init(const ModuleIdent& module) {
+  require_own(module);
   module_stack.push_back({module, ModuleInitStage::FlowBlockInit});
 }
 
 ModuleStackEntry ModelArena::pop_module_checked(const ModuleIdent& module) {
+  require_own(module);
   if (module_stack.empty()) fatal("module trace stack is empty");
   ModuleStackEntry top = module_stack.back();
   module_stack.pop_back();
@@ -42,22 +72,22 @@ ModuleStackEntry ModelArena::pop_module_checked(const ModuleIdent& module) {
 void ModelArena::untrack_module_at_com_init(const ModuleIdent& module) {
   ModuleStackEntry popped = pop_module_checked(module);
   if (module_stack.empty()) return;
-  auto parent = modules.take(module_stack.back().module.ident_base.arena_handle);
+  auto parent = modules_->take(module_stack.back().module);
   parent->sub_modules.push_back(popped.module);
 }
 
 void ModelArena::untrack_module_at_flow_init(const ModuleIdent& module) { pop_module_checked(module); }
 
 void ModelArena::set_top_module(const ModuleIdent& module) {
+  require_own(module);
   if (top_module) fatal("top_module is already set");
+  auto taken = modules_->take(module);
   top_module = module;
-  auto taken = modules.take(module.ident_base.arena_handle);
   taken->is_top_module = true;
 }
 
 std::string ModelArena::module_verilog_name(const ModuleIdent& module) {
-  auto taken = modules.take(module.ident_base.arena_handle);
-  return taken->module_ident.ident_base.abs_name();
+  return modules_->get(module).module_ident.ident_base.abs_name();
 }
 
 const ModuleStackEntry& ModelArena::current_module_entry() const {
@@ -66,9 +96,9 @@ const ModuleStackEntry& ModelArena::current_module_entry() const {
 }
 
 void ModelArena::register_pending_hcps(const ModuleIdent& module) {
+  auto taken = modules_->take(module);
   std::vector<PendingHcp> pending = std::move(pending_hcps);
   pending_hcps.clear();
-  auto taken = modules.take(module.ident_base.arena_handle);
   for (const PendingHcp& p : pending) taken->hcp_list(p.ident.hw_type, p.is_user).push_back(p.ident);
 }
 

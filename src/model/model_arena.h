@@ -1,44 +1,51 @@
 // The model arena: the single container of a design.
 //
-// Every entity lives in one typed `ArenaGroup` of the `ModelArena` and is
-// named elsewhere by its identifier. Besides the groups, the arena keeps the
-// context new entities are created in: the module trace stack (the current
-// module and its stage), the components created while a module is being
-// compiled (`pending_hcps`), the flow-block stack and the top module.
+// Every entity lives in one typed `ArenaGroup` and is named elsewhere by its
+// identifier. The groups are kept in one store per subsystem (components,
+// update events, control nodes, flow blocks, complex components, modules),
+// each declared in its own header, so that a file includes the stores it
+// works with and no more; every store refuses identifiers of another model.
+// Besides the stores, the arena keeps the context new entities are created
+// in: the module trace stack (the current module and its stage), the
+// components created while a module is being compiled (`pending_hcps`), the
+// flow-block stack and the top module, and the sink of build diagnostics.
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
 #include "common/arena_base.h"
+#include "model/common/diagnostics.h"
+#include "model/common/ident_checks.h"
 #include "model/common/identifier.h"
+#include "model/controller/clock_mode.h"
 #include "model/hw_component/basic_assign.h"
-#include "model/hw_component/common/assign_meta.h"
+#include "model/hw_component/common/operation.h"
+#include "model/hw_component/common/slice.h"
 #include "model/hw_component/common/update_event.h"
-#include "model/hw_component/expression.h"
-#include "model/hw_component/io_wire.h"
-#include "model/hw_component/mem_blk.h"
-#include "model/hw_component/mem_ele.h"
-#include "model/hw_component/reg.h"
-#include "model/hw_component/sp_reg/cnt_reg.h"
-#include "model/hw_component/sp_reg/cond_wait_state_reg.h"
-#include "model/hw_component/sp_reg/cycle_wait_state_reg.h"
-#include "model/hw_component/sp_reg/state_reg.h"
-#include "model/hw_component/sp_reg/sync_reg.h"
-#include "model/hw_component/val.h"
-#include "model/hw_component/wire.h"
-#include "model/flow_block/flow_block_kinds.h"
-#include "model/module/module.h"
-#include "model/nodes/asm_node.h"
-#include "model/nodes/comb_nodes.h"
-#include "model/nodes/reg_nodes.h"
+#include "util/func/function_ref.h"
 
 namespace velora {
+
+class ComponentStore;
+class EventStore;
+class NodeStore;
+class FlowBlockStore;
+class CcpStore;
+class ModuleStore;
+class NcpNode;
+class FlowBlock;
+class CcpBase;
+struct FlowBlockBase;
+struct HcpAssign;
+struct AssignMeta;
 
 enum class ModuleInitStage : std::uint8_t { CompInit = 0, FlowBlockInit, FlowBlockBuild };
 std::string_view variant_name(ModuleInitStage s);
@@ -63,65 +70,46 @@ struct FlowBlockStackEntry {
 
 class ModelArena {
  public:
-  ModelArena() = default;
+  /// An empty model with a model id of its own.
+  ModelArena();
+  ~ModelArena();
   ModelArena(const ModelArena&) = delete;
   ModelArena& operator=(const ModelArena&) = delete;
-  ModelArena(ModelArena&&) noexcept = default;
-  ModelArena& operator=(ModelArena&&) noexcept = default;
+  ModelArena(ModelArena&&) noexcept;
+  ModelArena& operator=(ModelArena&&) noexcept;
 
-  // ---- groups
-  ArenaGroup<Module> modules;
+  /// The id stamped into the identifiers of this model's entities.
+  ModelId model_id() const { return model_id_; }
+  /// ValueError "identifier {} belongs to another model" unless `ident` was
+  /// stored by this model (for identifiers an operation keeps without
+  /// reading their entity).
+  void require_own(const IdentBase& ident) const { require_model(ident, model_id_); }
+  void require_own(const HcpIdent& ident) const { require_own(ident.ident_base); }
+  void require_own(const ModuleIdent& ident) const { require_own(ident.ident_base); }
+  void require_own(const FlowBlockIdent& ident) const { require_own(ident.ident_base); }
+  void require_own(const CcpIdent& ident) const { require_own(ident.ident_base); }
+  void require_own(const NcpIdent& ident) const { require_own(ident.ident_base); }
 
-  // ---- component groups (dispatched by `hw_type` in take_hcp / visit_hcp)
-  ArenaGroup<Reg> regs;
-  ArenaGroup<Wire> wires;
-  ArenaGroup<IoWire> io_wires;
-  ArenaGroup<Val> vals;
-  ArenaGroup<MemEle> mem_eles;
-  ArenaGroup<MemBlk> mem_blks;
-  ArenaGroup<Expression> expressions;
+  // ---- stores (include the store's header to use it)
+  ComponentStore& hcps() { return *hcps_; }
+  const ComponentStore& hcps() const { return *hcps_; }
+  EventStore& events() { return *events_; }
+  const EventStore& events() const { return *events_; }
+  NodeStore& nodes() { return *nodes_; }
+  const NodeStore& nodes() const { return *nodes_; }
+  FlowBlockStore& blocks() { return *blocks_; }
+  const FlowBlockStore& blocks() const { return *blocks_; }
+  CcpStore& ccps() { return *ccps_; }
+  const CcpStore& ccps() const { return *ccps_; }
+  ModuleStore& modules() { return *modules_; }
+  const ModuleStore& modules() const { return *modules_; }
 
-  // ---- special-register groups (dispatched by `hw_type` like the components)
-  ArenaGroup<StateReg> state_regs;
-  ArenaGroup<SyncReg> sync_regs;
-  ArenaGroup<CntReg> cnt_regs;
-  ArenaGroup<CondWaitStateReg> cond_wait_state_regs;
-  ArenaGroup<CycleWaitStateReg> cycle_wait_state_regs;
-
-  // ---- update-event groups (dispatched by `ue_type` in take_ue / visit_ue)
-  ArenaGroup<UeBasic> ue_basics;
-  ArenaGroup<UeGrp> ue_grps;
-  ArenaGroup<UeCond> ue_conds;
-  ArenaGroup<UeSwitch> ue_switches;
-
-  // ---- control-node groups (dispatched by `node_type` in take_ncp_node / get_ncp_node)
-  ArenaGroup<AsmNode> asm_nodes;
-  ArenaGroup<StartNode> start_nodes;
-  ArenaGroup<StateNode> state_nodes;
-  ArenaGroup<SynNode> syn_nodes;
-  ArenaGroup<WaitCondNode> wait_cond_nodes;
-  ArenaGroup<WaitCycleNode> wait_cycle_nodes;
-  ArenaGroup<CounterNode> counter_nodes;
-  ArenaGroup<PseudoNode> pseudo_nodes;
-  ArenaGroup<OprNode> opr_nodes;
-
-  // ---- flow block groups (dispatched by `block_type` in take_flow_block)
-  ArenaGroup<FlowBlockSeq> flow_seqs;
-  ArenaGroup<FlowBlockPar> flow_pars;
-  ArenaGroup<FlowBlockCond> flow_conds;
-  ArenaGroup<FlowBlockCondElif> flow_cond_elifs;
-  ArenaGroup<FlowBlockZeroCondIf> flow_zero_cond_ifs;
-  ArenaGroup<FlowBlockZeroCondElif> flow_zero_cond_elifs;
-  ArenaGroup<FlowBlockZeroSwitch> flow_zero_switches;
-  ArenaGroup<FlowBlockZeroSwitchCase> flow_zero_switch_cases;
-  ArenaGroup<FlowBlockPick> flow_picks;
-  ArenaGroup<FlowBlockPickIf> flow_pick_ifs;
-  ArenaGroup<FlowBlockWhile> flow_whiles;
-  ArenaGroup<FlowBlockDoWhile> flow_do_whiles;
-  ArenaGroup<FlowBlockCounterLoop> flow_counter_loops;
-  ArenaGroup<FlowBlockWait> flow_waits;
-  ArenaGroup<FlowBlockPip> flow_pips;
-  ArenaGroup<FlowBlockZync> flow_zyncs;
+  // ---- diagnostics of the build
+  /// Where compilers report warning lines (standard error unless a caller
+  /// installed another sink).
+  DiagnosticSink& diagnostics() const { return *diagnostics_; }
+  /// Installs `sink` (nullptr: standard error); returns the one before.
+  DiagnosticSink* set_diagnostics(DiagnosticSink* sink);
 
   // ---- context
   std::vector<ModuleStackEntry> module_stack;
@@ -175,10 +163,11 @@ class ModelArena {
                         const std::optional<HcpIdent>& agent_src_signal_i);
 
   /// Runs `f(component&)` on the component taken out of its group (put back
-  /// when `f` returns or throws).
+  /// when `f` returns or throws). Defined in component_store.h.
   template <class F>
   decltype(auto) take_hcp(const HcpIdent& ident, F&& f);
-  /// Runs `f(const component&)` on the component in place.
+  /// Runs `f(const component&)` on the component in place. Defined in
+  /// component_store.h.
   template <class F>
   decltype(auto) visit_hcp(const HcpIdent& ident, F&& f) const;
   /// The component's update pool and port mark, in place.
@@ -186,6 +175,9 @@ class ModelArena {
   HcpAssign& get_hcp_assign_mut(const HcpIdent& ident);
   /// The component's whole range [0, width), read in place.
   Slice get_des_slice(const HcpIdent& ident) const;
+  /// The width of operand `a` over `a_slice` (the whole operand when the
+  /// slice is absent or not valid).
+  std::int32_t operand_width(const HcpIdent& a, const OptSlice& a_slice) const;
   void mark_as_io(const HcpIdent& ident, bool is_input, std::string_view io_name);
   /// Fatal "reset_val is set already" the second time.
   void set_reg_reset(const HcpIdent& reg_i, const HcpIdent& reset_val_i);
@@ -248,10 +240,15 @@ class ModelArena {
   /// The node in place, as the node interface.
   const NcpNode& get_ncp_node(const NcpIdent& ident) const;
   NcpNode& get_ncp_node_mut(const NcpIdent& ident);
-  /// Runs `f(node&)` on the node taken out of its group (put back when `f`
+  /// Runs `f(node)` on the node taken out of its group (put back when `f`
   /// returns or throws).
+  void take_ncp_node_erased(const NcpIdent& ident, FunctionRef<void(NcpNode&)> f);
+  /// `take_ncp_node_erased` for a callable with a result.
   template <class F>
-  decltype(auto) take_ncp_node(const NcpIdent& ident, F&& f);
+  decltype(auto) take_ncp_node(const NcpIdent& ident, F&& f) {
+    return call_taken<NcpNode>(std::forward<F>(f),
+                               [&](FunctionRef<void(NcpNode&)> g) { take_ncp_node_erased(ident, g); });
+  }
   /// Takes the node, runs `assign_prelim` if `prelim`, then `assign_final`
   /// if `final`, puts it back.
   void assign_ncp_node(const NcpIdent& ident, bool prelim, bool final);
@@ -288,10 +285,11 @@ class ModelArena {
   UpdateEventIdent make_ue_switch(const HcpIdent& selector, std::vector<std::int32_t> match_vals,
                                   std::vector<OptUeIdent> ues);
 
-  /// Runs `f(event&)` on the event taken out of its group.
+  /// Runs `f(event&)` on the event taken out of its group. Defined in
+  /// event_store.h.
   template <class F>
   decltype(auto) take_ue(const UpdateEventIdent& ident, F&& f);
-  /// Runs `f(const event&)` on the event in place.
+  /// Runs `f(const event&)` on the event in place. Defined in event_store.h.
   template <class F>
   decltype(auto) visit_ue(const UpdateEventIdent& ident, F&& f) const;
   /// The event's common part, in place.
@@ -304,9 +302,6 @@ class ModelArena {
   FlowBlockIdent mk_flow_block_par_auto(std::string_view name);
   /// A parallel block that exits with its first finished branch.
   FlowBlockIdent mk_flow_block_par_no_sync(std::string_view name);
-  /// A bare block of any kind, with the kind's join policy and chain_master
-  /// and no kind-specific fields (for the kinds without their own factory).
-  FlowBlockIdent make_flow_block_record(FlowBlockType type, std::string_view name);
   /// The condition of a block: a new "{name}_CONDSLICE" SliceBit expression
   /// when `slice` is valid and narrower than `cond`, else `cond` itself.
   HcpIdent resolve_cond_slice(std::string_view name, const HcpIdent& cond, const OptSlice& slice);
@@ -332,176 +327,72 @@ class ModelArena {
   /// Builds the block and everything nested in it (common build, then the
   /// block's compiler, children first); the summary is stored in the block.
   void build_hw_master(const FlowBlockIdent& block);
-  /// Runs `f(FlowBlock&)` on the block taken out of its group (put back when
-  /// `f` returns or throws).
+  /// Runs `f(block)` on the block taken out of its group (put back when `f`
+  /// returns or throws).
+  void take_flow_block_erased(const FlowBlockIdent& ident, FunctionRef<void(FlowBlock&)> f);
+  /// `take_flow_block_erased` for a callable with a result.
   template <class F>
-  decltype(auto) take_flow_block(const FlowBlockIdent& ident, F&& f);
+  decltype(auto) take_flow_block(const FlowBlockIdent& ident, F&& f) {
+    return call_taken<FlowBlock>(std::forward<F>(f),
+                                 [&](FunctionRef<void(FlowBlock&)> g) { take_flow_block_erased(ident, g); });
+  }
+  /// The block in place.
+  const FlowBlock& get_flow_block(const FlowBlockIdent& ident) const;
   /// Runs `f(const FlowBlock&)` on the block in place.
   template <class F>
-  decltype(auto) visit_flow_block(const FlowBlockIdent& ident, F&& f) const;
+  decltype(auto) visit_flow_block(const FlowBlockIdent& ident, F&& f) const {
+    return f(get_flow_block(ident));
+  }
   /// The block's common record, in place.
   const FlowBlockBase& flow_block_base(const FlowBlockIdent& block) const;
-  /// Typed takes for the compilers that walk elif/else and pick branches;
-  /// an identifier of another type fails an equality test on the type.
-  Taken<FlowBlockCondElif> take_flow_block_cond_elif(const FlowBlockIdent& ident);
-  Taken<FlowBlockPickIf> take_flow_block_pick_if(const FlowBlockIdent& ident);
+
+  // ---- complex components (model/complex_hardware/common/ccp_arena.cpp)
+  /// Fatal "module trace stack is empty" without a current module, and
+  /// "stamp_ccp_to_parent_module: CCPs cannot be created during
+  /// FlowBlockBuild" while it is being compiled. Factories call it before
+  /// they create anything.
+  void check_ccp_creation_allowed() const;
+  /// Records the current module as the component's parent, in the component
+  /// and in the module's `ccps`; returns the stamped identifier.
+  CcpIdent stamp_ccp_to_parent_module(CcpIdent ident);
+  /// Runs `f(component)` on the complex component taken out of its group.
+  void take_ccp_erased(const CcpIdent& ident, FunctionRef<void(CcpBase&)> f);
+  /// `take_ccp_erased` for a callable with a result.
+  template <class F>
+  decltype(auto) take_ccp(const CcpIdent& ident, F&& f) {
+    return call_taken<CcpBase>(std::forward<F>(f), [&](FunctionRef<void(CcpBase&)> g) { take_ccp_erased(ident, g); });
+  }
 
   // ---- module compilation (model/module/build_flow.cpp)
   /// Compiles the whole design from the top module down; at most once.
   void build_flow();
 
  private:
+  /// Runs `take(g)` with a `g` that calls `f`, and returns what `f` returned.
+  /// The entity is back in its slot when this returns, so `f` must not
+  /// return a reference into it.
+  template <class Iface, class F, class Take, class R = std::invoke_result_t<F&, Iface&>>
+  static R call_taken(F&& f, Take&& take) {
+    static_assert(!std::is_reference_v<R>, "a taken entity is put back: return a value, not a reference");
+    if constexpr (std::is_void_v<R>) {
+      take(FunctionRef<void(Iface&)>([&](Iface& x) { f(x); }));
+    } else {
+      std::optional<R> out;
+      take(FunctionRef<void(Iface&)>([&](Iface& x) { out.emplace(f(x)); }));
+      return std::move(*out);
+    }
+  }
+
   ModuleStackEntry pop_module_checked(const ModuleIdent& module);
-  HcpIdent insert_expression(Expression expr, bool is_user);
+
+  ModelId model_id_;
+  std::unique_ptr<ComponentStore> hcps_;
+  std::unique_ptr<EventStore> events_;
+  std::unique_ptr<NodeStore> nodes_;
+  std::unique_ptr<FlowBlockStore> blocks_;
+  std::unique_ptr<CcpStore> ccps_;
+  std::unique_ptr<ModuleStore> modules_;
+  DiagnosticSink* diagnostics_;
 };
-
-namespace arena_dispatch {
-[[noreturn]] [[gnu::cold]] void not_hcp_base(HwComponentType t);
-[[noreturn]] [[gnu::cold]] void not_hcp_assignable(HwComponentType t);
-[[noreturn]] [[gnu::cold]] void ue_untype();
-}  // namespace arena_dispatch
-
-// Component dispatch. Every kind implements the same set of members (the
-// assignable and base operations, see hw_component/assignable_hcp.h), so `f`
-// is usually a generic lambda.
-// A new kind needs a case in both switches and the same member set; Nest has
-// no group and is refused.
-template <class F>
-decltype(auto) ModelArena::take_hcp(const HcpIdent& ident, F&& f) {
-  const ArenaHandle& h = ident.ident_base.arena_handle;
-  switch (ident.hw_type) {
-    case HwComponentType::Reg: { auto t = regs.take(h); return f(*t); }
-    case HwComponentType::Wire: { auto t = wires.take(h); return f(*t); }
-    case HwComponentType::Val: { auto t = vals.take(h); return f(*t); }
-    case HwComponentType::MemBlockIndexer: { auto t = mem_eles.take(h); return f(*t); }
-    case HwComponentType::Expression: { auto t = expressions.take(h); return f(*t); }
-    case HwComponentType::IoWire: { auto t = io_wires.take(h); return f(*t); }
-    case HwComponentType::MemBlock: { auto t = mem_blks.take(h); return f(*t); }
-    case HwComponentType::StateReg: { auto t = state_regs.take(h); return f(*t); }
-    case HwComponentType::CondWaitStateReg: { auto t = cond_wait_state_regs.take(h); return f(*t); }
-    case HwComponentType::CycleWaitStateReg: { auto t = cycle_wait_state_regs.take(h); return f(*t); }
-    case HwComponentType::CntReg: { auto t = cnt_regs.take(h); return f(*t); }
-    case HwComponentType::SyncReg: { auto t = sync_regs.take(h); return f(*t); }
-    default: break;
-  }
-  arena_dispatch::not_hcp_base(ident.hw_type);
-}
-
-template <class F>
-decltype(auto) ModelArena::visit_hcp(const HcpIdent& ident, F&& f) const {
-  const ArenaHandle& h = ident.ident_base.arena_handle;
-  switch (ident.hw_type) {
-    case HwComponentType::Reg: return f(regs.get(h));
-    case HwComponentType::Wire: return f(wires.get(h));
-    case HwComponentType::Val: return f(vals.get(h));
-    case HwComponentType::MemBlockIndexer: return f(mem_eles.get(h));
-    case HwComponentType::Expression: return f(expressions.get(h));
-    case HwComponentType::IoWire: return f(io_wires.get(h));
-    case HwComponentType::MemBlock: return f(mem_blks.get(h));
-    case HwComponentType::StateReg: return f(state_regs.get(h));
-    case HwComponentType::CondWaitStateReg: return f(cond_wait_state_regs.get(h));
-    case HwComponentType::CycleWaitStateReg: return f(cycle_wait_state_regs.get(h));
-    case HwComponentType::CntReg: return f(cnt_regs.get(h));
-    case HwComponentType::SyncReg: return f(sync_regs.get(h));
-    default: break;
-  }
-  arena_dispatch::not_hcp_assignable(ident.hw_type);
-}
-
-template <class F>
-decltype(auto) ModelArena::take_ue(const UpdateEventIdent& ident, F&& f) {
-  switch (ident.ue_type) {
-    case UeType::UE_BASIC: { auto t = ue_basics.take(ident.arena_handle); return f(*t); }
-    case UeType::UE_GRP: { auto t = ue_grps.take(ident.arena_handle); return f(*t); }
-    case UeType::UE_COND: { auto t = ue_conds.take(ident.arena_handle); return f(*t); }
-    case UeType::UE_SWITCH: { auto t = ue_switches.take(ident.arena_handle); return f(*t); }
-    default: break;
-  }
-  arena_dispatch::ue_untype();
-}
-
-template <class F>
-decltype(auto) ModelArena::visit_ue(const UpdateEventIdent& ident, F&& f) const {
-  switch (ident.ue_type) {
-    case UeType::UE_BASIC: return f(ue_basics.get(ident.arena_handle));
-    case UeType::UE_GRP: return f(ue_grps.get(ident.arena_handle));
-    case UeType::UE_COND: return f(ue_conds.get(ident.arena_handle));
-    case UeType::UE_SWITCH: return f(ue_switches.get(ident.arena_handle));
-    default: break;
-  }
-  arena_dispatch::ue_untype();
-}
-
-// Node dispatch: `f` receives the concrete node kind.
-template <class F>
-decltype(auto) ModelArena::take_ncp_node(const NcpIdent& ident, F&& f) {
-  const ArenaHandle& h = ident.ident_base.arena_handle;
-  switch (ident.node_type) {
-    case NodeType::Asm: { auto t = asm_nodes.take(h); return f(*t); }
-    case NodeType::State: { auto t = state_nodes.take(h); return f(*t); }
-    case NodeType::Syn: { auto t = syn_nodes.take(h); return f(*t); }
-    case NodeType::Pseudo: { auto t = pseudo_nodes.take(h); return f(*t); }
-    case NodeType::Opr: { auto t = opr_nodes.take(h); return f(*t); }
-    case NodeType::WaitCond: { auto t = wait_cond_nodes.take(h); return f(*t); }
-    case NodeType::WaitCycle: { auto t = wait_cycle_nodes.take(h); return f(*t); }
-    case NodeType::Counter: { auto t = counter_nodes.take(h); return f(*t); }
-    case NodeType::Start: { auto t = start_nodes.take(h); return f(*t); }
-  }
-  fatal("unknown NodeType");
-}
-
-namespace flow_dispatch {
-[[noreturn]] [[gnu::cold]] void bad_block_type();
-[[noreturn]] [[gnu::cold]] void type_mismatch(FlowBlockType actual, FlowBlockType expected);
-}  // namespace flow_dispatch
-
-// Flow block dispatch: `f` receives the block as the flow block interface.
-template <class F>
-decltype(auto) ModelArena::take_flow_block(const FlowBlockIdent& ident, F&& f) {
-  const ArenaHandle& h = ident.ident_base.arena_handle;
-  switch (ident.block_type) {
-    case FlowBlockType::Sequential: { auto t = flow_seqs.take(h); return f(static_cast<FlowBlock&>(*t)); }
-    case FlowBlockType::Parallel: { auto t = flow_pars.take(h); return f(static_cast<FlowBlock&>(*t)); }
-    case FlowBlockType::CondIf: { auto t = flow_conds.take(h); return f(static_cast<FlowBlock&>(*t)); }
-    case FlowBlockType::CondElif: { auto t = flow_cond_elifs.take(h); return f(static_cast<FlowBlock&>(*t)); }
-    case FlowBlockType::ZeroCondIf: { auto t = flow_zero_cond_ifs.take(h); return f(static_cast<FlowBlock&>(*t)); }
-    case FlowBlockType::ZeroCondElif: { auto t = flow_zero_cond_elifs.take(h); return f(static_cast<FlowBlock&>(*t)); }
-    case FlowBlockType::ZeroSwitch: { auto t = flow_zero_switches.take(h); return f(static_cast<FlowBlock&>(*t)); }
-    case FlowBlockType::ZeroSwitchCase: { auto t = flow_zero_switch_cases.take(h); return f(static_cast<FlowBlock&>(*t)); }
-    case FlowBlockType::WhileLoop: { auto t = flow_whiles.take(h); return f(static_cast<FlowBlock&>(*t)); }
-    case FlowBlockType::DoWhile: { auto t = flow_do_whiles.take(h); return f(static_cast<FlowBlock&>(*t)); }
-    case FlowBlockType::CounterLoop: { auto t = flow_counter_loops.take(h); return f(static_cast<FlowBlock&>(*t)); }
-    case FlowBlockType::Wait: { auto t = flow_waits.take(h); return f(static_cast<FlowBlock&>(*t)); }
-    case FlowBlockType::Pipeline: { auto t = flow_pips.take(h); return f(static_cast<FlowBlock&>(*t)); }
-    case FlowBlockType::Zync: { auto t = flow_zyncs.take(h); return f(static_cast<FlowBlock&>(*t)); }
-    case FlowBlockType::Pick: { auto t = flow_picks.take(h); return f(static_cast<FlowBlock&>(*t)); }
-    case FlowBlockType::PickIf: { auto t = flow_pick_ifs.take(h); return f(static_cast<FlowBlock&>(*t)); }
-  }
-  flow_dispatch::bad_block_type();
-}
-
-template <class F>
-decltype(auto) ModelArena::visit_flow_block(const FlowBlockIdent& ident, F&& f) const {
-  const ArenaHandle& h = ident.ident_base.arena_handle;
-  switch (ident.block_type) {
-    case FlowBlockType::Sequential: return f(static_cast<const FlowBlock&>(flow_seqs.get(h)));
-    case FlowBlockType::Parallel: return f(static_cast<const FlowBlock&>(flow_pars.get(h)));
-    case FlowBlockType::CondIf: return f(static_cast<const FlowBlock&>(flow_conds.get(h)));
-    case FlowBlockType::CondElif: return f(static_cast<const FlowBlock&>(flow_cond_elifs.get(h)));
-    case FlowBlockType::ZeroCondIf: return f(static_cast<const FlowBlock&>(flow_zero_cond_ifs.get(h)));
-    case FlowBlockType::ZeroCondElif: return f(static_cast<const FlowBlock&>(flow_zero_cond_elifs.get(h)));
-    case FlowBlockType::ZeroSwitch: return f(static_cast<const FlowBlock&>(flow_zero_switches.get(h)));
-    case FlowBlockType::ZeroSwitchCase: return f(static_cast<const FlowBlock&>(flow_zero_switch_cases.get(h)));
-    case FlowBlockType::WhileLoop: return f(static_cast<const FlowBlock&>(flow_whiles.get(h)));
-    case FlowBlockType::DoWhile: return f(static_cast<const FlowBlock&>(flow_do_whiles.get(h)));
-    case FlowBlockType::CounterLoop: return f(static_cast<const FlowBlock&>(flow_counter_loops.get(h)));
-    case FlowBlockType::Wait: return f(static_cast<const FlowBlock&>(flow_waits.get(h)));
-    case FlowBlockType::Pipeline: return f(static_cast<const FlowBlock&>(flow_pips.get(h)));
-    case FlowBlockType::Zync: return f(static_cast<const FlowBlock&>(flow_zyncs.get(h)));
-    case FlowBlockType::Pick: return f(static_cast<const FlowBlock&>(flow_picks.get(h)));
-    case FlowBlockType::PickIf: return f(static_cast<const FlowBlock&>(flow_pick_ifs.get(h)));
-  }
-  flow_dispatch::bad_block_type();
-}
 
 }  // namespace velora

@@ -141,12 +141,10 @@ def test_reset_and_default_refuse_other_kinds(module_arena):
     a, _ = module_arena
     r, w = a.mk_reg("r", 8), a.mk_wire("w", 8)
     v = a.mk_val("v", 8, 1)
-    with pytest.raises(BaseException) as e:
+    with pytest.raises(TypeError, match="^set_reg_reset: expected a REG identifier, got WIRE$"):
         a.set_reg_reset(w, v)
-    assert fatal(e) == "set_reg_reset: expected a REG identifier, got WIRE"
-    with pytest.raises(BaseException) as e:
+    with pytest.raises(TypeError, match="^set_wire_default: expected a WIRE identifier, got REG$"):
         a.set_wire_default(r, v)
-    assert fatal(e) == "set_wire_default: expected a WIRE identifier, got REG"
     # Neither call touched a slot: both can still be set once.
     a.set_reg_reset(r, v)
     a.set_wire_default(w, v)

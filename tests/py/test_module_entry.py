@@ -112,8 +112,10 @@ def test_backend_takes_the_model_and_leaves_an_empty_arena(arena):
     fresh = arena.mk_module("again")
     assert fresh.global_id > top.global_id
     arena.set_top_module(fresh)  # the new model has no top module yet
-    # The old handle now refers to the new model's slot 0, which is `fresh`.
-    assert arena.module_verilog_name(top) == f"MODULE_again_{fresh.global_id}"
+    assert arena.module_verilog_name(fresh) == f"MODULE_again_{fresh.global_id}"
+    # The old identifier stays the backend's: the fresh model refuses it.
+    with pytest.raises(ValueError, match=f"^identifier MODULE_top_{top.global_id} belongs to another model$"):
+        arena.module_verilog_name(top)
 
 
 def test_backend_argument_errors(arena):

@@ -63,15 +63,14 @@ def test_overlong_module_name_is_fatal_and_the_arena_goes_on(arena):
     assert arena.mk_module("ok").depth_level == 0
 
 
-def test_module_identifier_of_another_arena_fails_the_handle_test(arena):
+def test_module_identifier_of_another_arena_is_refused(arena):
     other = _velora.ModelArena()
-    foreign = other.mk_module("f")
-    other.mk_module("g")
+    other.mk_module("f")
     second = other.mk_module("h")
-    with pytest.raises(BaseException) as e:
+    mine = arena.mk_module("m")  # the same slot as other's "f"
+    with pytest.raises(ValueError, match=f"^identifier MODULE_h_{second.global_id} belongs to another model$"):
         arena.module_verilog_name(second)
-    assert fatal(e) == "ArenaHandle index out of range"
-    del foreign
+    assert arena.module_verilog_name(mine) == f"MODULE_m_{mine.global_id}"
 
 
 def test_names_are_utf8(arena):

@@ -195,3 +195,24 @@ def test_signal_routed_between_sibling_modules_arrives_unchanged(tmp_path):
     assert [v for v, _ in runs(srcs)] == [0, 11, 22, 33]
     first = srcs.index(11)
     assert copies[first + 1:first + 4] == [11, 22, 33]
+
+
+def test_register_that_is_its_own_reset_value_keeps_its_width(tmp_path):
+    # Regression: the register was read out of its slot while it built its
+    # reset, and the reset was written over the range [-1:0].
+    a, top = new_design()
+    a.track_module_at_com_init(top)
+    r = a.mk_reg("r", 8)
+    a.mark_as_io(r, False, "r")
+    a.set_reg_reset(r, r)
+    a.set_top_module(top)
+    a.gen_basic_assign(r, 7)
+    a.untrack_module_at_com_init(top)
+    a.build_flow()
+    files = emit(a, tmp_path / "out")
+    text = (tmp_path / "out" / "top.v").read_text()
+    name = f"REG_r_{r.global_id}"
+    assert f"        {name}[7:0] <= {name}[7:0];\n" in text
+    assert "[-1:0]" not in text
+    lint(files, top=f"MODULE_top_{top.global_id}")
+    iverilog_check(files, tmp_path, top=f"MODULE_top_{top.global_id}")

@@ -13,6 +13,8 @@
 #include "applications/py/core/module_state.h"
 #include "applications/py/model/model_arena.h"
 #include "applications/py/value_classes.h"
+#include "model/common/kinds.h"
+#include "model/hw_component/common/update_event.h"
 
 namespace velora::py {
 namespace {
@@ -23,14 +25,16 @@ bool add_type(PyObject* module, const char* name, PyTypeObject* type) {
   return type != nullptr && PyModule_AddObjectRef(module, name, reinterpret_cast<PyObject*>(type)) == 0;
 }
 
-template <std::size_t N>
-bool add_int_enum(PyObject* module, PyObject* int_enum, const char* name,
-                  const std::array<std::pair<const char*, int>, N>& members) {
+/// An `IntEnum` whose members are `names`, valued 0, 1, 2, ... in order.
+template <class Names>
+bool add_int_enum(PyObject* module, PyObject* int_enum, const char* name, const Names& names) {
   PyRef dict = PyRef::steal(PyDict_New());
   if (!dict) return false;
-  for (const auto& [member, value] : members) {
-    PyRef v = PyRef::steal(PyLong_FromLong(value));
-    if (!v || PyDict_SetItemString(dict.get(), member, v.get()) != 0) return false;
+  long value = 0;
+  for (std::string_view member : names) {
+    PyRef key = PyRef::steal(PyUnicode_FromStringAndSize(member.data(), static_cast<Py_ssize_t>(member.size())));
+    PyRef v = PyRef::steal(PyLong_FromLong(value++));
+    if (!key || !v || PyDict_SetItem(dict.get(), key.get(), v.get()) != 0) return false;
   }
   PyRef args = PyRef::steal(Py_BuildValue("(sO)", name, dict.get()));
   PyRef kwargs = PyRef::steal(Py_BuildValue("{ss}", "module", "_velora"));
@@ -39,49 +43,37 @@ bool add_int_enum(PyObject* module, PyObject* int_enum, const char* name,
   return cls && PyModule_AddObjectRef(module, name, cls.get()) == 0;
 }
 
-template <std::size_t N>
-std::array<std::pair<const char*, int>, N> positional(const std::array<const char*, N>& names) {
-  std::array<std::pair<const char*, int>, N> out{};
-  for (std::size_t i = 0; i < N; ++i) out[i] = {names[i], static_cast<int>(i)};
-  return out;
-}
-
 bool add_enumerations(PyObject* module) {
   PyRef enum_module = PyRef::steal(PyImport_ImportModule("enum"));
   if (!enum_module) return false;
   PyRef int_enum = PyRef::steal(PyObject_GetAttrString(enum_module.get(), "IntEnum"));
   if (!int_enum) return false;
-  static constexpr std::array<const char*, 26> kLogicOp = {
+  static constexpr std::array<std::string_view, 26> kLogicOp = {
       "BitwiseAnd", "BitwiseOr",   "BitwiseXor",  "BitwiseInvr", "BitwiseShl", "BitwiseShr", "LogicalAnd",
       "LogicalOr",  "LogicalNot",  "RelationEq",  "RelationNeq", "RelationLe", "RelationLeq", "RelationGe",
       "RelationGeq", "RelationSlt", "RelationSgt", "ArithPlus", "ArithMinus", "ArithMul", "ArithDiv",
       "ArithDivr",  "ExtendBit",   "SliceBit",    "Assign",      "Dummy"};
-  static constexpr std::array<const char*, 3> kArbSamePriPolicy = {"AckOne", "AckAll", "NotAck"};
-  static constexpr std::array<const char*, 2> kArbLockedChannel = {"Req", "Ack"};
-  static constexpr std::array<const char*, 13> kHwComponentType = {
-      "REG", "SR_ST", "SR_CDWT", "SR_CYWT", "CNT_REG", "SR_SY", "WIRE",
-      "NEST", "VAL", "MEM_BLOCK_INDEXER", "EXPR", "IO_WIRE", "MEM_BLOCK"};
-  static constexpr std::array<const char*, 16> kFlowBlockType = {
-      "Sequential", "Parallel", "CondIf", "CondElif", "ZeroCondIf", "ZeroCondElif",
-      "ZeroSwitch", "ZeroSwitchCase", "WhileLoop", "DoWhile", "CounterLoop", "Wait",
-      "Pipeline", "Zync", "Pick", "PickIf"};
+  static constexpr std::array<std::string_view, 3> kArbSamePriPolicy = {"AckOne", "AckAll", "NotAck"};
+  static constexpr std::array<std::string_view, 2> kArbLockedChannel = {"Req", "Ack"};
   PyObject* ie = int_enum.get();
-  return add_int_enum(module, ie, "LogicOp", positional(kLogicOp)) &&
-         add_int_enum(module, ie, "ArbSamePriPolicy", positional(kArbSamePriPolicy)) &&
-         add_int_enum(module, ie, "ArbLockedChannel", positional(kArbLockedChannel)) &&
-         add_int_enum(module, ie, "HwComponentType", positional(kHwComponentType)) &&
-         add_int_enum(module, ie, "FlowBlockType", positional(kFlowBlockType));
+  // The component kinds are members by their printed forms, the block kinds
+  // by their variant names, both from the kind lists.
+  return add_int_enum(module, ie, "LogicOp", kLogicOp) &&
+         add_int_enum(module, ie, "ArbSamePriPolicy", kArbSamePriPolicy) &&
+         add_int_enum(module, ie, "ArbLockedChannel", kArbLockedChannel) &&
+         add_int_enum(module, ie, "HwComponentType", velora::hw_component_printed_names()) &&
+         add_int_enum(module, ie, "FlowBlockType", velora::flow_block_variant_names());
 }
 
 bool add_priority_constants(PyObject* module) {
   static constexpr std::array<std::pair<const char*, long>, 7> kConstants = {{
-      {"DEFAULT_UE_PRI_USER", 10},
-      {"DEFAULT_UE_PRI_INTERNAL_MAX", 100},
-      {"DEFAULT_UE_PRI_INTERNAL_MIN", 50},
-      {"DEFAULT_UE_PRI_RST", 2147483647},
-      {"DEFAULT_UE_PRI_MIN", 0},
-      {"DEFAULT_UE_PRI_FALLBACK", 1},
-      {"DEFAULT_UE_SUB_PRIORITY_USER", 0},
+      {"DEFAULT_UE_PRI_USER", velora::DEFAULT_UE_PRI_USER},
+      {"DEFAULT_UE_PRI_INTERNAL_MAX", velora::DEFAULT_UE_PRI_INTERNAL_MAX},
+      {"DEFAULT_UE_PRI_INTERNAL_MIN", velora::DEFAULT_UE_PRI_INTERNAL_MIN},
+      {"DEFAULT_UE_PRI_RST", velora::DEFAULT_UE_PRI_RST},
+      {"DEFAULT_UE_PRI_MIN", velora::DEFAULT_UE_PRI_MIN},
+      {"DEFAULT_UE_PRI_FALLBACK", velora::DEFAULT_UE_PRI_FALLBACK},
+      {"DEFAULT_UE_SUB_PRIORITY_USER", velora::DEFAULT_UE_SUB_PRIORITY_USER},
   }};
   PyRef names = PyRef::steal(PyList_New(0));
   if (!names) return false;

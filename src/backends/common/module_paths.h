@@ -7,6 +7,7 @@
 // error naming the module at fault.
 #pragma once
 
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -17,6 +18,10 @@ namespace velora {
 class ModelArena;
 
 using ModulePath = std::vector<ModuleIdent>;
+
+/// Appends ""{global name}" (id {global id})", the form in which routing
+/// messages name a module.
+void append_quoted_module(std::string& out, const ModuleIdent& module);
 
 /// The parent of `module`. A module without a parent fails with an equality
 /// test "get_parent_module_ident: module "{name}" (id {id}) is a top module

@@ -44,9 +44,12 @@
 #include <unordered_map>
 #include <vector>
 
+#include "backends/common/module_paths.h"
 #include "backends/verilog/backend.h"
 #include "common/error.h"
 #include "model/model_arena.h"
+#include "model/hw_component/component_store.h"
+#include "model/module/module_store.h"
 
 namespace velora {
 namespace {
@@ -69,18 +72,10 @@ std::string routed_port_name(bool is_input, const HcpIdent& signal) {
   return name;
 }
 
-void append_module(std::string& out, const ModuleIdent& module) {
-  out.push_back('"');
-  module.ident_base.append_abs_name(out);
-  out.append("\" (id ");
-  out.append(std::to_string(module.ident_base.global_id));
-  out.push_back(')');
-}
-
 // ---------------------------------------------------------------- module access
 
 const ModuleIdent& module_ident_of(const ModelArena& arena, const ArenaHandle& module) {
-  return arena.modules.get(module).module_ident;
+  return arena.modules().get_linked(module).module_ident;
 }
 
 /// Calls `f(ident)` for each component of kinds 0 to `last_kind` of the
@@ -92,7 +87,7 @@ void for_each_component(const ModelArena& arena, const ArenaHandle& module, int 
   for (int kind = 0; kind <= last_kind; ++kind) {
     for (const bool user : {false, true}) {
       for (std::size_t i = 0;; ++i) {
-        const Module& m = arena.modules.get(module);
+        const Module& m = arena.modules().get_linked(module);
         const std::vector<HcpIdent>& list = (user ? m.user_hcps : m.internal_hcps)[kind];
         if (i >= list.size()) break;
         const HcpIdent ident = list[i];
@@ -108,7 +103,7 @@ void for_each_component(const ModelArena& arena, const ArenaHandle& module, int 
 class ModuleWalk {
  public:
   ModuleWalk(const ModelArena& arena, const ModuleIdent& top, std::string_view pass)
-      : arena_(arena), pass_(pass), dfs_(top), seen_(arena.modules.size(), false) {}
+      : arena_(arena), pass_(pass), dfs_(top), seen_(arena.modules().size(), false) {}
 
   /// The next module's handle, or none when the walk is over.
   std::optional<ArenaHandle> next() {
@@ -118,7 +113,7 @@ class ModuleWalk {
     if (seen_[handle.index]) {
       std::string msg(pass_);
       msg.append(": module ");
-      append_module(msg, module_ident_of(arena_, handle));
+      append_quoted_module(msg, module_ident_of(arena_, handle));
       msg.append(" is reached twice in the module tree");
       fatal(std::move(msg));
     }
@@ -160,7 +155,7 @@ std::int32_t whole_width(const ModelArena& arena, const HcpIdent& signal) {
 /// ports made afterwards are added as they are made.
 class PortIndex {
  public:
-  explicit PortIndex(const ModelArena& arena) : arena_(arena), modules_(arena.modules.size()) {}
+  explicit PortIndex(const ModelArena& arena) : arena_(arena), modules_(arena.modules().size()) {}
 
   std::optional<HcpIdent> find(const ArenaHandle& module, const HcpIdent& signal, bool is_input) {
     const ModuleState& state = indexed(module);
@@ -175,7 +170,7 @@ class PortIndex {
   /// Records `port`, just appended to the module's generated IO wires.
   void add(const ArenaHandle& module, const HcpIdent& port, bool is_input, const HcpIdent& signal) {
     if (!modules_[module.index].indexed) return;  // the module's first lookup will see it
-    const std::size_t index = arena_.modules.get(module).internal_hcps[kIoWireKind].size() - 1;
+    const std::size_t index = arena_.modules().get_linked(module).internal_hcps[kIoWireKind].size() - 1;
     const std::uint64_t position = scan_position(false, index);
     auto [it, inserted] = ports_.try_emplace(Key{module.index, signal, is_input}, Entry{position, port});
     if (!inserted && position < it->second.position) it->second = Entry{position, port};
@@ -214,14 +209,14 @@ class PortIndex {
   }
 
   const ModuleState& indexed(const ArenaHandle& module) {
-    const Module& m = arena_.modules.get(module);
+    const Module& m = arena_.modules().get_linked(module);
     ModuleState& state = modules_[module.index];
     if (state.indexed) return state;
     state.indexed = true;
     for (const bool user : {false, true}) {
       const std::vector<HcpIdent>& list = (user ? m.user_hcps : m.internal_hcps)[kIoWireKind];
       for (std::size_t i = 0; i < list.size(); ++i) {
-        const IoWire& wire = arena_.io_wires.get(list[i].ident_base.arena_handle);
+        const IoWire& wire = arena_.hcps().get_as<IoWire>(list[i], "route_and_remap_io_model");
         const std::uint64_t position = scan_position(user, i);
         if (!wire.actual_src_signal_i) {
           std::uint64_t& first = state.first_unrouted[wire.is_input];
@@ -249,10 +244,10 @@ class PortIndex {
 class ModuleTree {
  public:
   ModuleTree(const ModelArena& arena, const ArenaHandle& top)
-      : enter_(arena.modules.size(), kNone),
-        leave_(arena.modules.size(), kNone),
-        generation_(arena.modules.size(), 0) {
-    const Module& root = arena.modules.get(top);
+      : enter_(arena.modules().size(), kNone),
+        leave_(arena.modules().size(), kNone),
+        generation_(arena.modules().size(), 0) {
+    const Module& root = arena.modules().get_linked(top);
     if (root.module_ident.depth_level != 0) return;
     std::uint32_t clock = 0;
     struct Frame {
@@ -264,7 +259,7 @@ class ModuleTree {
     generation_[top.index] = top.generation;
     while (!stack.empty()) {
       const ArenaHandle handle = stack.back().module;
-      const Module& module = arena.modules.get(handle);
+      const Module& module = arena.modules().get_linked(handle);
       if (stack.back().next_child == module.sub_modules.size()) {
         leave_[handle.index] = clock++;
         stack.pop_back();
@@ -298,7 +293,7 @@ class ModuleTree {
   /// module (left to the walk, which reports it when it gets there).
   static const ModuleIdent* valid_module(const ModelArena& arena, const ArenaHandle& handle) {
     try {
-      const ModuleIdent& ident = arena.modules.get(handle).module_ident;
+      const ModuleIdent& ident = arena.modules().get_linked(handle).module_ident;
       return ident.ident_base.arena_handle == handle ? &ident : nullptr;
     } catch (const Error&) {
       return nullptr;
@@ -532,7 +527,7 @@ void route_glob_io_model(ModelArena& arena) {
     for (const HcpIdent& component : marked) {
       const IoMark mark = *arena.get_hcp_assign(component).io_mark;
       const HcpIdent top_port = route_marked(arena, component, mark.is_input);
-      auto port = arena.io_wires.take(top_port.ident_base.arena_handle);
+      auto port = arena.hcps().take_as<IoWire>(top_port, "route_glob_io_model");
       port->io_name = mark.io_name_id;
     }
   }
@@ -540,10 +535,10 @@ void route_glob_io_model(ModelArena& arena) {
 
 std::optional<HcpIdent> find_reusable_io_wire(const ModelArena& arena, const ModuleIdent& module,
                                               const HcpIdent& signal, bool is_input) {
-  const Module& m = arena.modules.get(module.ident_base.arena_handle);
+  const Module& m = arena.modules().get_linked(module.ident_base.arena_handle);
   for (const auto* lists : {&m.internal_hcps, &m.user_hcps}) {
     for (const HcpIdent& port : (*lists)[kIoWireKind]) {
-      const IoWire& wire = arena.io_wires.get(port.ident_base.arena_handle);
+      const IoWire& wire = arena.hcps().get_as<IoWire>(port, "route_glob_io_model");
       if (wire.is_input != is_input) continue;
       if (!wire.actual_src_signal_i) unrouted_port();
       if (*wire.actual_src_signal_i == signal) return port;

@@ -6,6 +6,7 @@
 #include "backends/verilog/module/module_vb.h"
 #include "common/error.h"
 #include "util/file/file_writer.h"
+#include "model/module/module_store.h"
 
 namespace velora {
 namespace {
@@ -23,7 +24,7 @@ std::optional<ModuleIdent> DfsModuleIter::next_module(const ModelArena& arena) {
   if (stack_.empty()) return std::nullopt;
   ModuleIdent current = stack_.back();
   stack_.pop_back();
-  const Module& m = arena.modules.get(current.ident_base.arena_handle);
+  const Module& m = arena.modules().get_linked(current.ident_base.arena_handle);
   stack_.insert(stack_.end(), m.sub_modules.rbegin(), m.sub_modules.rend());
   return current;
 }
@@ -67,7 +68,7 @@ void emit_verilog(ModelArena& arena, std::string_view output_dir, std::string_vi
       msg.append(e.what());
       fatal(std::move(msg));
     }
-    gen_module_blk_vb(arena, arena.modules.get(module->ident_base.arena_handle), *writer);
+    gen_module_blk_vb(arena, arena.modules().get_linked(module->ident_base.arena_handle), *writer);
     writer->close();
   }
   report(progress, "[BackendVerilog] Phase 3: done\n");

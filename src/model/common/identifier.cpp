@@ -10,35 +10,6 @@ namespace {
 
 std::atomic<std::uint64_t> g_global_model_id{0};
 
-constexpr std::array<std::string_view, kHwComponentTypeCount> kHwPrinted = {
-    "REG", "SR_ST", "SR_CDWT", "SR_CYWT", "CNT_REG", "SR_SY", "WIRE",
-    "NEST", "VAL", "MEM_BLOCK_INDEXER", "EXPR", "IO_WIRE", "MEM_BLOCK"};
-constexpr std::array<std::string_view, kHwComponentTypeCount> kHwVariant = {
-    "Reg", "StateReg", "CondWaitStateReg", "CycleWaitStateReg", "CntReg", "SyncReg", "Wire",
-    "Nest", "Val", "MemBlockIndexer", "Expression", "IoWire", "MemBlock"};
-constexpr std::array<SensitiveType, kHwComponentTypeCount> kHwSensitivity = {
-    SensitiveType::Clocked,       SensitiveType::Clocked,  SensitiveType::Clocked,  SensitiveType::Clocked,
-    SensitiveType::Clocked,       SensitiveType::Clocked,  SensitiveType::Combinational,
-    SensitiveType::Combinational, SensitiveType::ReadOnly, SensitiveType::Clocked,  SensitiveType::ReadOnly,
-    SensitiveType::Combinational, SensitiveType::Clocked};
-constexpr std::array<std::string_view, 3> kSensitivePrinted = {"clocked", "combinational", "read_only"};
-constexpr std::array<std::string_view, kNodeTypeCount> kNodePrinted = {
-    "ASM_NODE", "STATE_NODE", "SYN_NODE", "PSEUDO_NODE", "OPR_NODE",
-    "WAITCOND_NODE", "WAITCYCLE_NODE", "COUNTER_NODE", "START_NODE"};
-constexpr std::array<std::string_view, kNodeTypeCount> kNodeVariant = {
-    "Asm", "State", "Syn", "Pseudo", "Opr", "WaitCond", "WaitCycle", "Counter", "Start"};
-constexpr std::array<std::string_view, kCcpTypeCount> kCcpPrinted = {"ARB", "KARRAY", "DCNT"};
-constexpr std::array<std::string_view, kCcpTypeCount> kCcpVariant = {"Arb", "Karray", "DynCounter"};
-constexpr std::array<std::string_view, kFlowBlockTypeCount> kFbPrinted = {
-    "SEQUENTIAL", "PARALLEL", "COND_IF", "COND_ELIF", "ZERO_COND_IF", "ZERO_COND_ELIF",
-    "ZERO_SWITCH", "ZERO_SWITCH_CASE", "WHILE_LOOP", "DO_WHILE", "COUNTER_LOOP", "WAIT",
-    "PIPELINE", "ZYNC", "PICK", "PICK_IF"};
-constexpr std::array<std::string_view, kFlowBlockTypeCount> kFbVariant = {
-    "Sequential", "Parallel", "CondIf", "CondElif", "ZeroCondIf", "ZeroCondElif",
-    "ZeroSwitch", "ZeroSwitchCase", "WhileLoop", "DoWhile", "CounterLoop", "Wait",
-    "Pipeline", "Zync", "Pick", "PickIf"};
-constexpr std::array<std::string_view, 3> kJoinVariant = {"SubFlow", "ConFlow", "BasicNodeFlow"};
-
 // Prefix codes: the component kinds, then node kinds, complex kinds, block
 // kinds, and last the module prefix.
 constexpr int kNodeBase = kHwComponentTypeCount;
@@ -83,18 +54,6 @@ void append_byte_list(std::string& out, std::string_view bytes) {
 std::uint64_t next_global_id() { return g_global_model_id.fetch_add(1, std::memory_order_relaxed); }
 std::uint64_t peek_global_id() { return g_global_model_id.load(std::memory_order_relaxed); }
 
-std::string_view printed(HwComponentType t) { return kHwPrinted[static_cast<int>(t)]; }
-std::string_view printed(SensitiveType t) { return kSensitivePrinted[static_cast<int>(t)]; }
-std::string_view printed(NodeType t) { return kNodePrinted[static_cast<int>(t)]; }
-std::string_view printed(CcpType t) { return kCcpPrinted[static_cast<int>(t)]; }
-std::string_view printed(FlowBlockType t) { return kFbPrinted[static_cast<int>(t)]; }
-std::string_view variant_name(HwComponentType t) { return kHwVariant[static_cast<int>(t)]; }
-std::string_view variant_name(NodeType t) { return kNodeVariant[static_cast<int>(t)]; }
-std::string_view variant_name(CcpType t) { return kCcpVariant[static_cast<int>(t)]; }
-std::string_view variant_name(FlowBlockType t) { return kFbVariant[static_cast<int>(t)]; }
-std::string_view variant_name(FlowBlockJoinPolicy p) { return kJoinVariant[static_cast<int>(p)]; }
-SensitiveType sensitivity_of(HwComponentType t) { return kHwSensitivity[static_cast<int>(t)]; }
-
 NamePrefix prefix_of(HwComponentType t) { return NamePrefix(static_cast<int>(t)); }
 NamePrefix prefix_of(NodeType t) { return NamePrefix(kNodeBase + static_cast<int>(t)); }
 NamePrefix prefix_of(CcpType t) { return NamePrefix(kCcpBase + static_cast<int>(t)); }
@@ -103,10 +62,10 @@ NamePrefix module_prefix() { return NamePrefix(kModuleCode); }
 
 std::string_view prefix_text(NamePrefix p) {
   int code = static_cast<int>(p);
-  if (code < kNodeBase) return kHwPrinted[code];
-  if (code < kCcpBase) return kNodePrinted[code - kNodeBase];
-  if (code < kFbBase) return kCcpPrinted[code - kCcpBase];
-  if (code < kModuleCode) return kFbPrinted[code - kFbBase];
+  if (code < kNodeBase) return printed(static_cast<HwComponentType>(code));
+  if (code < kCcpBase) return printed(static_cast<NodeType>(code - kNodeBase));
+  if (code < kFbBase) return printed(static_cast<CcpType>(code - kCcpBase));
+  if (code < kModuleCode) return printed(static_cast<FlowBlockType>(code - kFbBase));
   return "MODULE";
 }
 
@@ -115,7 +74,7 @@ void check_name_len(std::string_view text) {
 }
 
 IdentBase::IdentBase(NamePrefix prefix, bool is_user, std::string_view rel_name)
-    : global_id(next_global_id()), prefix_(prefix), is_user_(is_user) {
+    : global_id(next_global_id()), prefix_(static_cast<std::uint32_t>(prefix)), is_user_(is_user ? 1u : 0u) {
   check_name_len(rel_name);
   std::string_view pre = prefix_text(prefix);
   if (pre.size() + rel_name.size() + 2 + decimal_len(global_id) > MAX_NAME_LEN) {
@@ -132,7 +91,7 @@ IdentBase::IdentBase(NamePrefix prefix, bool is_user, std::string_view rel_name)
 
 std::size_t IdentBase::abs_name_len() const {
   if (abs_name_ != kDerived) return name_text(abs_name_).size();
-  return prefix_text(prefix_).size() + name_text(rel_name_).size() + 2 + decimal_len(global_id);
+  return prefix_text(NamePrefix(prefix_)).size() + name_text(rel_name_).size() + 2 + decimal_len(global_id);
 }
 
 void IdentBase::append_abs_name(std::string& out) const {
@@ -140,7 +99,7 @@ void IdentBase::append_abs_name(std::string& out) const {
     out.append(name_text(abs_name_));
     return;
   }
-  out.append(prefix_text(prefix_));
+  out.append(prefix_text(NamePrefix(prefix_)));
   out.push_back('_');
   out.append(name_text(rel_name_));
   out.push_back('_');

@@ -4,7 +4,8 @@
 // unique number (`global_id`), the name the front end gave it (the relative
 // name), a derived unique name (the global name, which is also the Verilog
 // name), the is-user flag, and the `ArenaHandle` under which it is stored.
-// Names are interned (`NameId`); the global name is not stored at all while it
+// The identifier also records the model that stored its entity (see
+// arena_base.h). Names are interned (`NameId`); the global name is not stored at all while it
 // is the derived "<PREFIX>_<relative name>_<global id>", only when it was
 // replaced by `set_global_name`. Identifiers therefore copy without allocating
 // and compare cheaply, while reading back exactly the texts a name buffer
@@ -17,6 +18,7 @@
 #include <string_view>
 
 #include "common/arena_base.h"
+#include "model/common/kinds.h"
 #include "util/intern/name_table.h"
 
 namespace velora {
@@ -28,71 +30,6 @@ inline constexpr std::size_t MAX_NAME_LEN = 256;
 std::uint64_t next_global_id();
 /// The id the next identifier will receive.
 std::uint64_t peek_global_id();
-
-// ---------------------------------------------------------------- kinds
-
-enum class HwComponentType : std::uint8_t {
-  Reg = 0,
-  StateReg,
-  CondWaitStateReg,
-  CycleWaitStateReg,
-  CntReg,
-  SyncReg,
-  Wire,
-  Nest,
-  Val,
-  MemBlockIndexer,
-  Expression,
-  IoWire,
-  MemBlock,
-};
-inline constexpr int kHwComponentTypeCount = 13;
-
-enum class SensitiveType : std::uint8_t { Clocked = 0, Combinational, ReadOnly };
-
-enum class NodeType : std::uint8_t { Asm = 0, State, Syn, Pseudo, Opr, WaitCond, WaitCycle, Counter, Start };
-inline constexpr int kNodeTypeCount = 9;
-
-enum class CcpType : std::uint8_t { Arb = 0, Karray, DynCounter };
-inline constexpr int kCcpTypeCount = 3;
-
-enum class FlowBlockType : std::uint8_t {
-  Sequential = 0,
-  Parallel,
-  CondIf,
-  CondElif,
-  ZeroCondIf,
-  ZeroCondElif,
-  ZeroSwitch,
-  ZeroSwitchCase,
-  WhileLoop,
-  DoWhile,
-  CounterLoop,
-  Wait,
-  Pipeline,
-  Zync,
-  Pick,
-  PickIf,
-};
-inline constexpr int kFlowBlockTypeCount = 16;
-
-enum class FlowBlockJoinPolicy : std::uint8_t { SubFlow = 0, ConFlow, BasicNodeFlow };
-
-/// Printed forms (used in global names, Python getters and reprs).
-std::string_view printed(HwComponentType t);
-std::string_view printed(SensitiveType t);
-std::string_view printed(NodeType t);
-std::string_view printed(CcpType t);
-std::string_view printed(FlowBlockType t);
-/// Variant names (used in debug forms and messages).
-std::string_view variant_name(HwComponentType t);
-std::string_view variant_name(NodeType t);
-std::string_view variant_name(CcpType t);
-std::string_view variant_name(FlowBlockType t);
-std::string_view variant_name(FlowBlockJoinPolicy p);
-
-/// The sensitivity every component of a kind carries.
-SensitiveType sensitivity_of(HwComponentType t);
 
 // ---------------------------------------------------------------- IdentBase
 
@@ -119,7 +56,10 @@ class IdentBase {
   std::uint64_t global_id = 0;
   [[no_unique_address]] ArenaHandle arena_handle = ArenaHandle::nothing();
 
-  bool is_user_com() const { return is_user_; }
+  bool is_user_com() const { return is_user_ != 0; }
+  /// The model that stored the entity (kNoModel before insertion).
+  ModelId model_id() const { return model_; }
+  void set_model_id(ModelId model) { model_ = model & kModelIdMask; }
   std::string_view rel_name() const { return name_text(rel_name_); }
   NameId rel_name_id() const { return rel_name_; }
   /// The global name as text.
@@ -138,9 +78,13 @@ class IdentBase {
   static constexpr NameId kDerived = 0xFFFFFFFFu;
   NameId rel_name_ = kEmptyName;
   NameId abs_name_ = kEmptyName;  // kDerived: computed from prefix, name and id
-  NamePrefix prefix_{};
-  bool is_user_ = false;
+  // Prefix code, is-user flag and model id share one word, so the whole
+  // identifier stays four words.
+  std::uint32_t prefix_ : 7 = 0;
+  std::uint32_t is_user_ : 1 = 0;
+  std::uint32_t model_ : 24 = 0;
 };
+static_assert(sizeof(IdentBase) == 32, "identifiers stay four words");
 
 /// The standard record form, name buffers as lists of their 256 byte values.
 std::string debug_repr(const IdentBase& ident);

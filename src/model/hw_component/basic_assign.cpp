@@ -10,7 +10,9 @@
 #include <string>
 
 #include "common/error.h"
+#include "model/hw_component/component_store.h"
 #include "model/model_arena.h"
+#include "model/module/module_store.h"
 
 namespace velora {
 
@@ -46,6 +48,8 @@ SanitizedSrc ModelArena::sanitize_asm_src(const HcpIdent& des, const HcpIdent& s
 
 BasicAssignResult ModelArena::gen_basic_assign(const HcpIdent& des, const HcpIdent& src, const OptSlice& des_slice,
                                                std::int32_t src_start, std::int32_t src_stop) {
+  require_own(des);
+  require_own(src);
   SanitizedSrc fitted = sanitize_asm_src(des, src, des_slice, src_start, src_stop);
   NcpIdent node = take_hcp(des, [&](auto& hcp) -> NcpIdent {
     return hcp.do_asm(fitted.src, des_slice, fitted.start, fitted.stop, *this);
@@ -57,7 +61,7 @@ BasicAssignResult ModelArena::gen_basic_assign(const HcpIdent& des, const HcpIde
 void ModelArena::attach_basic_node_to_current_scope(const NcpIdent& node) {
   if (!flow_block_stack.empty()) return attach_basic_node_to_flow_block(node);
   if (!top_module) fatal("add_basic_node_to_top_module: no top module set");
-  modules.take(top_module->ident_base.arena_handle)->basic_nodes_i.push_back(node);
+  modules().take(*top_module)->basic_nodes_i.push_back(node);
 }
 
 std::string resize_warning_text(const ResizeReport& report, std::string_view des_name) {

@@ -4,27 +4,31 @@
 #include <string>
 
 #include "common/error.h"
+#include "model/hw_component/component_store.h"
 #include "model/model_arena.h"
+#include "model/module/module_store.h"
 
 namespace velora {
 
-namespace arena_dispatch {
+namespace component_store_detail {
 void not_hcp_base(HwComponentType t) {
   fatal("HwComponentType " + std::string(variant_name(t)) + " is not HcpBase");
 }
 void not_hcp_assignable(HwComponentType t) {
   fatal("HwComponentType " + std::string(variant_name(t)) + " is not HCP-assignable");
 }
-}  // namespace arena_dispatch
+}  // namespace component_store_detail
+
+ComponentStore::ComponentStore(ModelId model)
+    : model_(model),
+      groups_(0
+#define VELORA_HCP_SLOT_INIT_(V, P, S, R) , component_store_detail::Slot<R>(model)
+              VELORA_HW_COMPONENT_KINDS(VELORA_HCP_SLOT_INIT_)
+#undef VELORA_HCP_SLOT_INIT_
+      ) {
+}
 
 namespace {
-
-template <class T>
-HcpIdent insert_hcp(ArenaGroup<T>& group, T record) {
-  HcpIdent ident = record.ident;
-  ident.ident_base.arena_handle = group.insert(std::move(record));
-  return ident;
-}
 
 [[noreturn]] [[gnu::cold]] void unsupported_op(std::string_view ctor, LogicOp op) {
   fatal(std::string(ctor) + " — unsupported op " + std::string(variant_name(op)) + " for this constructor");
@@ -51,49 +55,65 @@ HcpIdent ModelArena::stamp_hw_to_parent_module(HcpIdent ident, bool is_user) {
   if (building) {
     pending_hcps.push_back({ident, is_user});
   } else {
-    auto module = modules.take(module_handle);
+    auto module = modules().take_linked(module_handle);
     module->hcp_list(ident.hw_type, is_user).push_back(ident);
   }
   return ident;
 }
 
 HcpIdent ModelArena::make_reg(bool is_user, std::string_view name, std::int32_t width) {
-  return stamp_hw_to_parent_module(insert_hcp(regs, Reg(is_user, name, width)), is_user);
+  return stamp_hw_to_parent_module(hcps().insert(Reg(is_user, name, width)), is_user);
 }
 
 HcpIdent ModelArena::make_wire(bool is_user, std::string_view name, std::int32_t width) {
-  return stamp_hw_to_parent_module(insert_hcp(wires, Wire(is_user, name, width)), is_user);
+  return stamp_hw_to_parent_module(hcps().insert(Wire(is_user, name, width)), is_user);
 }
 
 HcpIdent ModelArena::make_val(bool is_user, std::string_view name, std::int32_t width, std::uint64_t value) {
   const std::uint64_t limb[1] = {value};
   VaryVal v = checked_const(width, limb);
-  return stamp_hw_to_parent_module(insert_hcp(vals, Val(is_user, name, width, std::move(v))), is_user);
+  return stamp_hw_to_parent_module(hcps().insert(Val(is_user, name, width, std::move(v))), is_user);
 }
 
 HcpIdent ModelArena::make_val_vv(bool is_user, std::string_view name, std::int32_t width,
                                  std::span<const std::uint64_t> limbs) {
   VaryVal v = checked_const(width, limbs);
-  return stamp_hw_to_parent_module(insert_hcp(vals, Val(is_user, name, width, std::move(v))), is_user);
+  return stamp_hw_to_parent_module(hcps().insert(Val(is_user, name, width, std::move(v))), is_user);
 }
 
 HcpIdent ModelArena::make_mem_blk(bool is_user, std::string_view name, std::int32_t bit_width,
                                   std::int32_t index_width) {
   if (bit_width <= 0) not_positive("bit_width", bit_width);
   if (index_width <= 0) not_positive("index_width", index_width);
-  return stamp_hw_to_parent_module(insert_hcp(mem_blks, MemBlk(is_user, name, bit_width, index_width)), is_user);
+  return stamp_hw_to_parent_module(hcps().insert(MemBlk(is_user, name, bit_width, index_width)), is_user);
 }
 
 HcpIdent ModelArena::make_mem_ele(bool is_user, std::string_view name, const HcpIdent& master_mem_blk_i,
                                   const HcpIdent& index_ident, std::int32_t bit_width, bool is_read) {
   if (bit_width <= 0) not_positive("bit_width", bit_width);
+  // The master must be a memory block of this model; the index is kept to be
+  // read by the element's text.
+  hcps().get_as<MemBlk>(master_mem_blk_i, "make_mem_ele");
+  require_own(index_ident);
   return stamp_hw_to_parent_module(
-      insert_hcp(mem_eles, MemEle(is_user, name, master_mem_blk_i, index_ident, bit_width, is_read)), is_user);
+      hcps().insert( MemEle(is_user, name, master_mem_blk_i, index_ident, bit_width, is_read)), is_user);
 }
 
-HcpIdent ModelArena::insert_expression(Expression expr, bool is_user) {
-  return stamp_hw_to_parent_module(insert_hcp(expressions, std::move(expr)), is_user);
+std::int32_t ModelArena::operand_width(const HcpIdent& a, const OptSlice& a_slice) const {
+  // A valid slice gives the width without reading the operand, which may be
+  // the component being built (out of its slot).
+  require_own(a);
+  if (a_slice && a_slice->is_valid()) return a_slice->size();
+  return get_des_slice(a).size();
 }
+
+namespace {
+
+HcpIdent insert_expression(ModelArena& arena, Expression expr, bool is_user) {
+  return arena.stamp_hw_to_parent_module(arena.hcps().insert(std::move(expr)), is_user);
+}
+
+}  // namespace
 
 HcpIdent ModelArena::make_expression(bool is_user, std::string_view name, LogicOp op, const HcpIdent& a,
                                      const HcpIdent& b, const OptSlice& a_slice, const OptSlice& b_slice) {
@@ -107,11 +127,12 @@ HcpIdent ModelArena::make_expression(bool is_user, std::string_view name, LogicO
     case LogicOp::BitwiseAnd: case LogicOp::BitwiseOr: case LogicOp::BitwiseXor: case LogicOp::BitwiseShl:
     case LogicOp::BitwiseShr: case LogicOp::ArithPlus: case LogicOp::ArithMinus: case LogicOp::ArithMul:
     case LogicOp::ArithDiv: case LogicOp::ArithDivr:
-      width = resolve_opt_slice(a_slice, get_des_slice(a).size()).size();
+      width = operand_width(a, a_slice);
       break;
     default:
       unsupported_op("Expression::new", op);
   }
+  require_own(b);
   Expression expr;
   expr.ident = HcpIdent(Expression::kType, is_user, name);
   expr.op = op;
@@ -119,7 +140,7 @@ HcpIdent ModelArena::make_expression(bool is_user, std::string_view name, LogicO
   expr.a = ExprOperand{a, a_slice};
   expr.b = ExprOperand{b, b_slice};
   expr.width = width;
-  return insert_expression(std::move(expr), is_user);
+  return insert_expression(*this, std::move(expr), is_user);
 }
 
 HcpIdent ModelArena::make_expression_single(bool is_user, std::string_view name, LogicOp op, const HcpIdent& a,
@@ -127,7 +148,7 @@ HcpIdent ModelArena::make_expression_single(bool is_user, std::string_view name,
   std::int32_t width;
   switch (op) {
     case LogicOp::BitwiseInvr: case LogicOp::SliceBit:
-      width = resolve_opt_slice(a_slice, get_des_slice(a).size()).size();
+      width = operand_width(a, a_slice);
       break;
     case LogicOp::LogicalNot:
       width = 1;
@@ -141,12 +162,13 @@ HcpIdent ModelArena::make_expression_single(bool is_user, std::string_view name,
   expr.has_operands = true;
   expr.a = ExprOperand{a, a_slice};
   expr.width = width;
-  return insert_expression(std::move(expr), is_user);
+  return insert_expression(*this, std::move(expr), is_user);
 }
 
 HcpIdent ModelArena::make_expression_constant(bool is_user, std::string_view name, LogicOp op, const HcpIdent& a,
                                               std::int32_t constant, const OptSlice& a_slice) {
   if (op != LogicOp::ExtendBit) unsupported_op("Expression::new_with_const", op);
+  require_own(a);
   Expression expr;
   expr.ident = HcpIdent(Expression::kType, is_user, name);
   expr.op = op;
@@ -154,7 +176,7 @@ HcpIdent ModelArena::make_expression_constant(bool is_user, std::string_view nam
   expr.a = ExprOperand{a, a_slice};
   expr.constant = constant;
   expr.width = constant;
-  return insert_expression(std::move(expr), is_user);
+  return insert_expression(*this, std::move(expr), is_user);
 }
 
 HcpIdent ModelArena::make_expression_empty(bool is_user, std::string_view name, std::int32_t width) {
@@ -162,14 +184,14 @@ HcpIdent ModelArena::make_expression_empty(bool is_user, std::string_view name, 
   expr.ident = HcpIdent(Expression::kType, is_user, name);
   expr.op = LogicOp::Assign;
   expr.width = width;
-  return insert_expression(std::move(expr), is_user);
+  return insert_expression(*this, std::move(expr), is_user);
 }
 
 HcpIdent ModelArena::make_io_wire(bool is_user, std::string_view name, bool is_input, std::int32_t width,
                                   const std::optional<HcpIdent>& actual_src_signal_i,
                                   const std::optional<HcpIdent>& agent_src_signal_i) {
   IoWire wire = IoWire::new_opt_src(is_user, name, is_input, width, actual_src_signal_i, agent_src_signal_i, *this);
-  return stamp_hw_to_parent_module(insert_hcp(io_wires, std::move(wire)), is_user);
+  return stamp_hw_to_parent_module(hcps().insert(std::move(wire)), is_user);
 }
 
 const HcpAssign& ModelArena::get_hcp_assign(const HcpIdent& ident) const {
@@ -190,16 +212,20 @@ void ModelArena::mark_as_io(const HcpIdent& ident, bool is_input, std::string_vi
 }
 
 void ModelArena::set_reg_reset(const HcpIdent& reg_i, const HcpIdent& reset_val_i) {
-  regs.take(reg_i.ident_base.arena_handle)->set_reset_val(reset_val_i);
+  require_own(reset_val_i);
+  hcps().take_as<Reg>(reg_i, "set_reg_reset")->set_reset_val(reset_val_i);
 }
 
 void ModelArena::set_wire_default(const HcpIdent& wire_i, const HcpIdent& default_val_i) {
-  wires.take(wire_i.ident_base.arena_handle)->set_default_val(default_val_i);
+  require_own(default_val_i);
+  hcps().take_as<Wire>(wire_i, "set_wire_default")->set_default_val(default_val_i);
 }
 
 void ModelArena::bind_src(const HcpIdent& des, const HcpIdent& src, const OptSlice& des_slice,
                           std::int32_t src_start, std::int32_t src_stop, std::optional<std::int32_t> priority,
                           std::optional<ClockMode> clk_mode, const std::optional<HcpIdent>& clk_src) {
+  require_own(src);
+  if (clk_src) require_own(*clk_src);
   take_hcp(des, [&](auto& hcp) {
     hcp.bind_src(src, des_slice, src_start, src_stop, priority, clk_mode, clk_src, *this);
   });
@@ -218,7 +244,7 @@ void ModelArena::check_ident_bit_size(const HcpIdent& ident, std::int32_t expect
 }
 
 void ModelArena::sort_update_event_pool(const ModuleIdent& module) {
-  const Module& m = modules.get(module.ident_base.arena_handle);
+  const Module& m = modules().get(module);
   for (int kind = static_cast<int>(HwComponentType::Reg); kind <= static_cast<int>(HwComponentType::MemBlockIndexer);
        ++kind) {
     for (const auto* list : {&m.internal_hcps[kind], &m.user_hcps[kind]})

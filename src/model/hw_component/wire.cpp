@@ -28,7 +28,10 @@ void Wire::try_build_default(ModelArena& arena) {
     src = arena.make_val(false, name, width, 0);
     priority = DEFAULT_UE_PRI_MIN;
   }
-  const Slice whole_src = arena.get_des_slice(src);
+  // A wire may be its own default; it is out of its slot now, so its width is
+  // read from here.
+  const Slice whole_src =
+      src.ident_base.global_id == ident.ident_base.global_id ? get_des_slice() : arena.get_des_slice(src);
   add_update_event(gen_assign_update_event(arena, width, src, std::nullopt, whole_src.start, whole_src.stop, priority,
                                            ClockMode::ClkFree));
 }

@@ -25,7 +25,12 @@
 #include <vector>
 
 #include "common/error.h"
+#include "model/complex_hardware/common/ccp_base.h"
+#include "model/flow_block/common/flow_block.h"
+#include "model/hw_component/component_store.h"
 #include "model/model_arena.h"
+#include "model/module/module_store.h"
+#include "model/nodes/ncp_node.h"
 
 namespace velora {
 
@@ -47,7 +52,7 @@ void pop_module_stack(ModelArena& arena) {
 HcpIdent make_input_port_wire(ModelArena& arena, std::string_view name) {
   const HcpIdent wire = arena.make_wire(false, name, 1);
   arena.mark_as_io(wire, true, name);
-  arena.wires.take(wire.ident_base.arena_handle)->default_enabled = false;
+  arena.hcps().take_as<Wire>(wire, "build_flow")->default_enabled = false;
   return wire;
 }
 
@@ -69,15 +74,6 @@ void build_outermost_block(ModelArena& arena, const FlowBlockIdent& block, const
   for (const NcpIdent& entry : wrap.entry_nodes()) arena.assign_ncp_node(entry, false, true);
 }
 
-/// Hook for complex components (arrays, arbiters, dynamic counters): none
-/// can be created yet, so a module never lists one.
-void build_ccp(ModelArena&, const CcpIdent& ccp) {
-  std::string msg = "build_flow: complex component ";
-  ccp.ident_base.append_abs_name(msg);
-  msg.append(" cannot be built yet");
-  fatal(std::move(msg));
-}
-
 /// Steps 1 to 8 for one module; sub-modules are the caller's.
 void compile_module(Module& module, ModelArena& arena, const NcpIdent& start, const HcpIdent& clk,
                     const HcpIdent& mrst) {
@@ -96,7 +92,7 @@ void compile_module(Module& module, ModelArena& arena, const NcpIdent& start, co
   }
 
   const std::vector<CcpIdent> ccps = module.ccps;
-  for (const CcpIdent& ccp : ccps) build_ccp(arena, ccp);
+  for (const CcpIdent& ccp : ccps) arena.take_ccp(ccp, [&](CcpBase& c) { c.build(arena); });
 
   pop_module_stack(arena);
   register_pending_into(arena, module);
@@ -104,10 +100,10 @@ void compile_module(Module& module, ModelArena& arena, const NcpIdent& start, co
 
   for (const auto* list : {&module.internal_hcps, &module.user_hcps})
     for (const HcpIdent& reg : (*list)[static_cast<int>(HwComponentType::Reg)])
-      arena.regs.take(reg.ident_base.arena_handle)->try_build_reset(clk, mrst, arena);
+      arena.hcps().take_as<Reg>(reg, "build_flow")->try_build_reset(clk, mrst, arena);
   for (const auto* list : {&module.internal_hcps, &module.user_hcps})
     for (const HcpIdent& wire : (*list)[static_cast<int>(HwComponentType::Wire)])
-      arena.wires.take(wire.ident_base.arena_handle)->try_build_default(arena);
+      arena.hcps().take_as<Wire>(wire, "build_flow")->try_build_default(arena);
 
   pop_module_stack(arena);
   register_pending_into(arena, module);
@@ -119,7 +115,7 @@ void build_flow_base(Module& module, ModelArena& arena, const NcpIdent& start, c
                      const HcpIdent& mrst) {
   // A module listed twice, or below itself, would be compiled again (or
   // forever); it is refused when it is reached the second time.
-  std::vector<bool> reached(arena.modules.size(), false);
+  std::vector<bool> reached(arena.modules().size(), false);
   const auto mark_reached = [&](const ModuleIdent& m) {
     const std::size_t index = static_cast<std::size_t>(m.ident_base.arena_handle.index);
     if (index < reached.size()) {
@@ -139,7 +135,7 @@ void build_flow_base(Module& module, ModelArena& arena, const NcpIdent& start, c
     const ModuleIdent sub = todo.back();
     todo.pop_back();
     mark_reached(sub);
-    auto taken = arena.modules.take(sub.ident_base.arena_handle);
+    auto taken = arena.modules().take(sub);
     compile_module(*taken, arena, start, clk, mrst);
     todo.insert(todo.end(), taken->sub_modules.rbegin(), taken->sub_modules.rend());
   }
@@ -161,7 +157,7 @@ void build_flow_as_top_module(Module& module, ModelArena& arena) {
 
 void ModelArena::build_flow() {
   if (!top_module) fatal("build_flow: no top module set");
-  auto top = modules.take(top_module->ident_base.arena_handle);
+  auto top = modules().take(*top_module);
   build_flow_as_top_module(*top, *this);
 }
 

@@ -26,7 +26,10 @@ struct Module {
   std::optional<NcpIdent> start_node;
   bool is_top_module = false;
 
-  void set_arena_handle(const ArenaHandle& h) { module_ident.ident_base.arena_handle = h; }
+  void set_arena_handle(const ArenaHandle& h, ModelId model) {
+    module_ident.ident_base.arena_handle = h;
+    module_ident.ident_base.set_model_id(model);
+  }
   std::vector<HcpIdent>& hcp_list(HwComponentType t, bool is_user) {
     return (is_user ? user_hcps : internal_hcps)[static_cast<int>(t)];
   }

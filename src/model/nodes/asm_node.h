@@ -20,6 +20,7 @@ namespace velora {
 
 class AsmNode final : public TriggeredNode {
  public:
+  static constexpr NodeType kType = NodeType::Asm;
   /// Never empty once made by a factory.
   std::vector<AssignMeta> asm_metas;
 

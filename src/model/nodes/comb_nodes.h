@@ -14,6 +14,7 @@ namespace velora {
 /// can read it before the node is final.
 class PseudoNode final : public TriggeredNode {
  public:
+  static constexpr NodeType kType = NodeType::Pseudo;
   HcpIdent join_expr;  ///< "pseudo_init_expr"
   std::int32_t width = 0;
   LogicOp join_op = LogicOp::BitwiseOr;
@@ -36,13 +37,17 @@ class PseudoNode final : public TriggeredNode {
 /// An existing signal seen as a node; it has no triggers.
 class OprNode final : public NcpNode {
  public:
+  static constexpr NodeType kType = NodeType::Opr;
   NcpIdent ident;
   HcpIdent signal;
 
   OprNode() = default;
   OprNode(const NcpIdent& id, const HcpIdent& sig) : ident(id), signal(sig) {}
 
-  void set_arena_handle(const ArenaHandle& h) { ident.ident_base.arena_handle = h; }
+  void set_arena_handle(const ArenaHandle& h, ModelId model) {
+    ident.ident_base.arena_handle = h;
+    ident.ident_base.set_model_id(model);
+  }
   /// Fatal "OprNode has no triggers" (so is every trigger operation).
   const NodeTriggers& get_node_triggers() const override;
   NodeTriggers& get_node_triggers_mut() override;

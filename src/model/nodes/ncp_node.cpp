@@ -38,14 +38,14 @@ std::optional<HcpIdent> exit_of_opt(const NcpNode& self, const ModelArena& arena
 
 void NcpNode::init_ctrl_sigs(TriggerSig& out, const ModelArena& arena) const {
   const NodeTriggers& t = get_node_triggers();
-  out.set(TriggerSigSlot::Hold, exit_of_opt(*this, arena, t.hold()));
-  out.set(TriggerSigSlot::IntReset, exit_of_opt(*this, arena, t.int_reset()));
-  out.set(TriggerSigSlot::Mrst, exit_of_opt(*this, arena, t.mrst()));
-  out.set(TriggerSigSlot::Clk, exit_of_opt(*this, arena, t.clk()));
+  out.set(TriggerSlot::Hold, exit_of_opt(*this, arena, t.hold()));
+  out.set(TriggerSlot::IntReset, exit_of_opt(*this, arena, t.int_reset()));
+  out.set(TriggerSlot::Mrst, exit_of_opt(*this, arena, t.mrst()));
+  out.set(TriggerSlot::Clk, exit_of_opt(*this, arena, t.clk()));
 }
 
 void NcpNode::init_int_start_sig(TriggerSig& out, const ModelArena& arena) const {
-  out.set(TriggerSigSlot::IntStart, exit_of_opt(*this, arena, get_node_triggers().int_start()));
+  out.set(TriggerSlot::IntStart, exit_of_opt(*this, arena, get_node_triggers().int_start()));
 }
 
 TriggerSig NcpNode::to_trigger_sig(const ModelArena& arena) const {

@@ -112,7 +112,10 @@ class TriggeredNode : public NcpNode {
   NcpIdent ident;
   NodeTriggers triggers;
 
-  void set_arena_handle(const ArenaHandle& h) { ident.ident_base.arena_handle = h; }
+  void set_arena_handle(const ArenaHandle& h, ModelId model) {
+    ident.ident_base.arena_handle = h;
+    ident.ident_base.set_model_id(model);
+  }
   const NodeTriggers& get_node_triggers() const override { return triggers; }
   NodeTriggers& get_node_triggers_mut() override { return triggers; }
   const NcpIdent& get_ncp_ident() const override { return ident; }

@@ -1,8 +1,11 @@
 #include "model/nodes/reg_nodes.h"
 
 #include <string>
+#include <tuple>
+#include <type_traits>
 
 #include "common/error.h"
+#include "model/hw_component/component_store.h"
 #include "model/hw_component/sp_reg/ctrl_hw.h"
 #include "model/model_arena.h"
 
@@ -19,10 +22,19 @@ HcpIdent TriggeredNode::bind_exit(ModelArena& arena, const HcpIdent& raw) const 
 
 namespace {
 
-/// Runs `f(reg&)` on the special register `reg_i` of kind `Reg`, taken out.
-template <class Reg, class F>
-void with_reg(ArenaGroup<Reg>& group, const HcpIdent& reg_i, F&& f) {
-  auto reg = group.take(reg_i.ident_base.arena_handle);
+template <class M>
+struct LambdaArgs;
+template <class C, class R, class... A>
+struct LambdaArgs<R (C::*)(A...) const> {
+  using type = std::tuple<A...>;
+};
+
+/// Runs `f(reg&)` on the special register `reg_i`, taken out; it must be of
+/// the register kind `f` takes.
+template <class F>
+void with_reg(ModelArena& arena, const HcpIdent& reg_i, F&& f) {
+  using Reg = std::remove_cvref_t<std::tuple_element_t<0, typename LambdaArgs<decltype(&std::remove_cvref_t<F>::operator())>::type>>;
+  auto reg = arena.hcps().take_as<Reg>(reg_i, "control node register");
   f(*reg);
 }
 
@@ -46,7 +58,7 @@ StartNode::StartNode(ModelArena& arena, std::string_view name, const HcpIdent& s
 void StartNode::assign_final(ModelArena& arena) {
   TriggerSig sig = to_trigger_sig(arena);
   sig.push_depend_node(start_sig, std::nullopt);
-  with_reg(arena.state_regs, state_reg, [&](StateReg& reg) {
+  with_reg(arena, state_reg, [&](StateReg& reg) {
     reg.trigger_sig = std::move(sig);
     reg.build_update_event(arena);
   });
@@ -66,7 +78,7 @@ void StateNode::assign_prelim(ModelArena& arena) {
 
 void StateNode::assign_final(ModelArena& arena) {
   TriggerSig sig = to_trigger_sig(arena);
-  with_reg(arena.state_regs, state_reg, [&](StateReg& reg) {
+  with_reg(arena, state_reg, [&](StateReg& reg) {
     reg.trigger_sig = std::move(sig);
     reg.build_update_event(arena);
   });
@@ -92,7 +104,7 @@ SynNode::SynNode(ModelArena& arena, bool is_user, std::string_view name, std::in
 
 void SynNode::assign_prelim(ModelArena& arena) {
   HcpIdent end;
-  with_reg(arena.sync_regs, sync_reg, [&](SyncReg& reg) {
+  with_reg(arena, sync_reg, [&](SyncReg& reg) {
     reg.build_support_signal(arena);
     if (!reg.support) fatal("end_expr after build_support_signal");
     end = reg.support->end_expr;
@@ -103,7 +115,7 @@ void SynNode::assign_prelim(ModelArena& arena) {
 
 void SynNode::assign_final(ModelArena& arena) {
   TriggerSig sig = to_trigger_sig(arena);
-  with_reg(arena.sync_regs, sync_reg, [&](SyncReg& reg) {
+  with_reg(arena, sync_reg, [&](SyncReg& reg) {
     reg.trigger_sig = std::move(sig);
     reg.build_update_event(arena);
   });
@@ -125,7 +137,7 @@ WaitCondNode::WaitCondNode(ModelArena& arena, bool is_user, std::string_view nam
 
 void WaitCondNode::assign_prelim(ModelArena& arena) {
   HcpIdent end;
-  with_reg(arena.cond_wait_state_regs, wait_reg, [&](CondWaitStateReg& reg) {
+  with_reg(arena, wait_reg, [&](CondWaitStateReg& reg) {
     reg.build_support_signal(arena);
     if (!reg.support) fatal("build_support_signal must be called before generate_end_expr");
     end = reg.support->end_expr;
@@ -137,7 +149,7 @@ void WaitCondNode::assign_prelim(ModelArena& arena) {
 void WaitCondNode::assign_final(ModelArena& arena) {
   if (triggers.depends.empty()) fatal("WaitCondNode requires at least one depend node");
   TriggerSig sig = to_trigger_sig(arena);
-  with_reg(arena.cond_wait_state_regs, wait_reg, [&](CondWaitStateReg& reg) {
+  with_reg(arena, wait_reg, [&](CondWaitStateReg& reg) {
     reg.trigger_sig = std::move(sig);
     reg.build_update_event(arena);
   });
@@ -168,7 +180,7 @@ WaitCycleNode WaitCycleNode::new_with_cycle(ModelArena& arena, bool is_user, std
 
 void WaitCycleNode::assign_prelim(ModelArena& arena) {
   HcpIdent end;
-  with_reg(arena.cycle_wait_state_regs, wait_reg, [&](CycleWaitStateReg& reg) {
+  with_reg(arena, wait_reg, [&](CycleWaitStateReg& reg) {
     reg.build_support_signal(arena);
     if (!reg.support) fatal("build_support_signal must be called before generate_end_expr");
     end = reg.support->is_end;
@@ -179,7 +191,7 @@ void WaitCycleNode::assign_prelim(ModelArena& arena) {
 
 void WaitCycleNode::assign_final(ModelArena& arena) {
   TriggerSig sig = to_trigger_sig(arena);
-  with_reg(arena.cycle_wait_state_regs, wait_reg, [&](CycleWaitStateReg& reg) {
+  with_reg(arena, wait_reg, [&](CycleWaitStateReg& reg) {
     reg.trigger_sig = std::move(sig);
     reg.build_update_event(arena);
   });
@@ -205,7 +217,7 @@ CounterNode::CounterNode(ModelArena& arena, bool is_user, std::string_view name,
 
 void CounterNode::assign_prelim(ModelArena& arena) {
   HcpIdent at_last;
-  with_reg(arena.cnt_regs, cnt_reg, [&](CntReg& reg) {
+  with_reg(arena, cnt_reg, [&](CntReg& reg) {
     const std::string n = reg.ident.ident_base.abs_name();
     const std::int32_t w = reg.width;
     const Slice whole{0, w};
@@ -223,7 +235,7 @@ void CounterNode::assign_prelim(ModelArena& arena) {
 
 void CounterNode::assign_final(ModelArena& arena) {
   TriggerSig sig = to_trigger_sig(arena);
-  with_reg(arena.cnt_regs, cnt_reg, [&](CntReg& reg) {
+  with_reg(arena, cnt_reg, [&](CntReg& reg) {
     reg.trigger_sig = std::move(sig);
     const std::string n = reg.ident.ident_base.abs_name();
     reg.trigger_sig.integrity_check(n, arena, reg.ident, reg.width);

@@ -19,6 +19,7 @@ namespace velora {
 /// The design's start node: a state pulse after the master reset.
 class StartNode final : public TriggeredNode {
  public:
+  static constexpr NodeType kType = NodeType::Start;
   HcpIdent state_reg;
   HcpIdent start_sig;
   HcpIdent start_expr;  ///< "startExpr": state register == "upState"
@@ -40,6 +41,7 @@ class StartNode final : public TriggeredNode {
 /// A one-cycle control state.
 class StateNode final : public TriggeredNode {
  public:
+  static constexpr NodeType kType = NodeType::State;
   HcpIdent state_reg;
   std::optional<HcpIdent> raw_state;
   std::optional<HcpIdent> exit;
@@ -60,6 +62,7 @@ class StateNode final : public TriggeredNode {
 /// Joins `syn_size` branches: exits in the cycle the last one finishes.
 class SynNode final : public TriggeredNode {
  public:
+  static constexpr NodeType kType = NodeType::Syn;
   HcpIdent sync_reg;
   std::optional<HcpIdent> raw_end;
   std::optional<HcpIdent> bound_exit_i;
@@ -80,6 +83,7 @@ class SynNode final : public TriggeredNode {
 /// Waits until a condition holds.
 class WaitCondNode final : public TriggeredNode {
  public:
+  static constexpr NodeType kType = NodeType::WaitCond;
   HcpIdent wait_reg;
   std::optional<HcpIdent> raw_state_op_i;
   std::optional<HcpIdent> bound_exit_i;
@@ -102,6 +106,7 @@ class WaitCondNode final : public TriggeredNode {
 /// Waits a fixed number of cycles.
 class WaitCycleNode final : public TriggeredNode {
  public:
+  static constexpr NodeType kType = NodeType::WaitCycle;
   HcpIdent wait_reg;
   std::optional<HcpIdent> raw_end;
   std::optional<HcpIdent> bound_exit_i;
@@ -123,6 +128,7 @@ class WaitCycleNode final : public TriggeredNode {
 /// `last_loop_cnt` - 1 and returns to 0 with the count's last increment.
 class CounterNode final : public TriggeredNode {
  public:
+  static constexpr NodeType kType = NodeType::Counter;
   HcpIdent cnt_reg;
   std::optional<HcpIdent> end_expr_i;
   std::int32_t last_loop_cnt = 0;

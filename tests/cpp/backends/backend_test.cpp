@@ -33,7 +33,7 @@ class Emit : public vb_test::VbTest {
   void close(const ModuleIdent& m) { arena.untrack_module_at_com_init(m); }
   std::string module_text(const ModuleIdent& m) {
     StringWriter out;
-    gen_module_blk_vb(arena, arena.modules.get(m.ident_base.arena_handle), out);
+    gen_module_blk_vb(arena, arena.modules().get(m), out);
     return out.take();
   }
   std::string emit(const std::string& dir, const std::string& top_name = "top") {

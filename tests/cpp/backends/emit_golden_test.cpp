@@ -95,11 +95,11 @@ class ToolCheck : public EmitGolden {
     const HcpIdent w = arena.make_wire(true, "w", 8);
     arena.get_hcp_assign_mut(w).update_pool.push(arena.make_ue_cond(
         {odd, lt, std::nullopt}, {ev(cnt, 8), ev(one, 8), std::nullopt}));
-    arena.wires.take(w.ident_base.arena_handle)->try_build_default(arena);
+    arena.hcps().take_as<Wire>(w, "test")->try_build_default(arena);
     const HcpIdent sel = arena.make_expression_single(true, "sel", LogicOp::SliceBit, cnt, Slice{0, 2});
     const HcpIdent sw = arena.make_wire(true, "sw", 8);
     arena.get_hcp_assign_mut(sw).update_pool.push(arena.make_ue_switch(sel, {0, 3}, {ev(w, 8), ev(inc, 8)}));
-    arena.wires.take(sw.ident_base.arena_handle)->try_build_default(arena);
+    arena.hcps().take_as<Wire>(sw, "test")->try_build_default(arena);
 
     const ModuleIdent sub = child("sub");
     const HcpIdent narrow = arena.make_wire(true, "narrow", 4);
@@ -123,7 +123,7 @@ class ToolCheck : public EmitGolden {
   UpdateEventIdent ev(const HcpIdent& src, std::int32_t w) {
     return arena.make_ue_basic(src, 0, w, 0, w, 10, ClockMode::ClkFree, false, std::nullopt);
   }
-  void reset(const HcpIdent& r) { arena.regs.take(r.ident_base.arena_handle)->try_build_reset(clk, mrst, arena); }
+  void reset(const HcpIdent& r) { arena.hcps().take_as<Reg>(r, "test")->try_build_reset(clk, mrst, arena); }
   std::string file_list() {
     std::string out;
     for (const std::string& f : files()) out += " '" + f + "'";

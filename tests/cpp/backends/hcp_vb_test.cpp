@@ -122,7 +122,7 @@ TEST_F(HcpVb, PortLines) {
 TEST_F(HcpVb, PortNameOverridesGlobalName) {
   const HcpIdent src = arena.make_reg(true, "s", 8);
   const HcpIdent out8 = arena.make_io_wire(false, "b", false, 8, src, src);
-  arena.io_wires.get_mut(out8.ident_base.arena_handle).io_name = intern_name("result");
+  arena.hcps().take_as<IoWire>(out8, "test")->io_name = intern_name("result");
   EXPECT_EQ(port(out8), "output reg  [7:0] result");
   EXPECT_EQ(gen_var_name_vb(arena, out8), "result");
 }
@@ -164,7 +164,7 @@ TEST_F(HcpVb, RegisterWithAssignmentAndReset) {
   const HcpIdent init = arena.make_val(true, "init", 8, 0);
   const HcpIdent r = arena.make_reg(true, "r", 8);
   arena.set_reg_reset(r, init);
-  arena.regs.take(r.ident_base.arena_handle)->try_build_reset(clk, mrst, arena);
+  arena.hcps().take_as<Reg>(r, "test")->try_build_reset(clk, mrst, arena);
   assign(r, x, 10, ClockMode::PosEdge, clk);  // added after the reset: sorting puts it first
   sort(r);
   EXPECT_EQ(block(r), "always @(posedge " + N(clk) + ") begin\n" +
@@ -193,8 +193,8 @@ TEST_F(HcpVb, PartialRangesAndNegEdge) {
 
 TEST_F(HcpVb, WireDrivenOnlyByItsZeroDefault) {
   const HcpIdent w = arena.make_wire(true, "w", 8);
-  arena.wires.take(w.ident_base.arena_handle)->try_build_default(arena);
-  const UeBasic& ue = arena.ue_basics.get(arena.get_hcp_assign(w).update_pool[0].arena_handle);
+  arena.hcps().take_as<Wire>(w, "test")->try_build_default(arena);
+  const UeBasic& ue = arena.events().get_as<UeBasic>(arena.get_hcp_assign(w).update_pool[0]);
   const std::string zero = N(ue.src);
   EXPECT_EQ(zero, "VAL_" + N(w) + "_DEFAULT_ZERO_" + std::to_string(ue.src.ident_base.global_id));
   EXPECT_EQ(block(w), "always @(*) begin\n    " + N(w) + "[7:0] <= " + zero + "[7:0];\nend\n");
@@ -213,7 +213,7 @@ TEST_F(HcpVb, ResetOnlyRegisterIsCombinational) {
   const HcpIdent init = arena.make_val(true, "init", 4, 5);
   const HcpIdent r = arena.make_reg(true, "r", 4);
   arena.set_reg_reset(r, init);
-  arena.regs.take(r.ident_base.arena_handle)->try_build_reset(clk, mrst, arena);
+  arena.hcps().take_as<Reg>(r, "test")->try_build_reset(clk, mrst, arena);
   EXPECT_EQ(block(r), "always @(*) begin\n    if (" + N(mrst) + ") begin\n        " + N(r) + "[3:0] <= " +
                           N(init) + "[3:0];\n    end\nend\n");
 }
@@ -289,7 +289,7 @@ TEST_F(HcpVb, SwitchWithMoreItemsThanMatchValuesFails) {
   const HcpIdent d = arena.make_wire(true, "d", 8);
   const UpdateEventIdent ue =
       arena.make_ue_switch(sel, {1}, {arena.make_ue_basic(a, 0, 8, 0, 8, 10, ClockMode::ClkFree, false, {})});
-  arena.ue_switches.get_mut(ue.arena_handle).sub_stmts.push_back(std::nullopt);
+  arena.events().take_as<UeSwitch>(ue)->sub_stmts.push_back(std::nullopt);
   add_event(d, ue);
   EXPECT_EQ(fatal_message([&] { block(d); }), "assertion failed: idx < self.sub_stmt_idxs.len()");
 }
@@ -411,9 +411,9 @@ TEST_F(HcpVb, StateRegisterBlock) {
   const HcpIdent st = arena.make_state_reg("st");
   HcpIdent set_val, unset_val;
   {
-    auto reg = arena.state_regs.take(st.ident_base.arena_handle);
-    reg->trigger_sig.set(TriggerSigSlot::Clk, clk);
-    reg->trigger_sig.set(TriggerSigSlot::Mrst, mrst);
+    auto reg = arena.hcps().take_as<StateReg>(st, "test");
+    reg->trigger_sig.set(TriggerSlot::Clk, clk);
+    reg->trigger_sig.set(TriggerSlot::Mrst, mrst);
     reg->trigger_sig.push_depend_node(t, std::nullopt);
     reg->build_update_event(arena);
     set_val = reg->set_val;
@@ -458,7 +458,7 @@ class ExprVb : public vb_test::VbTest {
     c = arena.make_wire(true, "c", 1);
   }
   std::string line(const HcpIdent& e, const std::string& rhs) { return "assign " + N(e) + " = " + rhs + ";\n"; }
-  Expression& rec(const HcpIdent& e) { return arena.expressions.get_mut(e.ident_base.arena_handle); }
+  Taken<Expression> rec(const HcpIdent& e) { return arena.hcps().take_as<Expression>(e, "test"); }
 
   HcpIdent a, b, c;
 };
@@ -517,7 +517,7 @@ TEST_F(ExprVb, ExtensionForms) {
   EXPECT_EQ(block(same), line(same, N(a) + "[7:0]"));
 
   const HcpIdent filled = arena.make_expression_constant(true, "fill", LogicOp::ExtendBit, x, 8, Slice{0, 4});
-  rec(filled).b = ExprOperand{c, std::nullopt};
+  rec(filled)->b = ExprOperand{c, std::nullopt};
   EXPECT_EQ(block(filled), line(filled, "{{4{" + N(c) + "}}, " + N(x) + "[3:0]}"));
 }
 
@@ -535,21 +535,21 @@ TEST_F(ExprVb, IncompleteExpressionsWriteNothing) {
   EXPECT_EQ(block(empty), "");
 
   const HcpIdent lone = arena.make_expression(true, "lone", LogicOp::ArithPlus, a, b, std::nullopt, std::nullopt);
-  rec(lone).b.reset();
+  rec(lone)->b.reset();
   EXPECT_EQ(block(lone), "");
   const HcpIdent slt = arena.make_expression(true, "slt", LogicOp::RelationSlt, a, b, std::nullopt, std::nullopt);
-  rec(slt).b.reset();
+  rec(slt)->b.reset();
   EXPECT_EQ(block(slt), "");
 
   // Once its operand is filled in, an empty expression is a plain copy.
-  rec(empty).a = ExprOperand{a, std::nullopt};
-  rec(empty).has_operands = true;
+  rec(empty)->a = ExprOperand{a, std::nullopt};
+  rec(empty)->has_operands = true;
   EXPECT_EQ(block(empty), line(empty, N(a)));
 }
 
 TEST_F(ExprVb, DummyOperatorNeverReachesTheText) {
   const HcpIdent e = arena.make_expression(true, "e", LogicOp::ArithPlus, a, b, std::nullopt, std::nullopt);
-  rec(e).op = LogicOp::Dummy;
+  rec(e)->op = LogicOp::Dummy;
   EXPECT_EQ(fatal_message([&] { block(e); }), "logic_op_to_verilog: Dummy op must not reach the Verilog backend");
 }
 

@@ -18,7 +18,7 @@ class ModuleVb : public vb_test::VbTest {
  protected:
   std::string text(const ModuleIdent& m) {
     StringWriter out;
-    gen_module_blk_vb(arena, arena.modules.get(m.ident_base.arena_handle), out);
+    gen_module_blk_vb(arena, arena.modules().get(m), out);
     return out.take();
   }
   /// A child module of the current one, left open on the trace stack.

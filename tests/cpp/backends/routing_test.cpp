@@ -15,6 +15,7 @@
 #include "backends/verilog/hw_component/hcp_vb.h"
 #include "common/error.h"
 #include "model/model_arena.h"
+#include "support/full_model.h"
 
 namespace velora {
 namespace {
@@ -61,12 +62,12 @@ class Design {
     return arena.make_expression_single(true, "rd", LogicOp::BitwiseInvr, x, std::nullopt);
   }
 
-  const Module& module(const ModuleIdent& m) const { return arena.modules.get(m.ident_base.arena_handle); }
+  const Module& module(const ModuleIdent& m) const { return arena.modules().get(m); }
   const std::vector<HcpIdent>& ports(const ModuleIdent& m) const { return module(m).internal_hcps[kIoWire]; }
-  const IoWire& wire(const HcpIdent& port) const { return arena.io_wires.get(port.ident_base.arena_handle); }
-  const Expression& expr(const HcpIdent& e) const { return arena.expressions.get(e.ident_base.arena_handle); }
+  const IoWire& wire(const HcpIdent& port) const { return arena.hcps().get_as<IoWire>(port, "test"); }
+  const Expression& expr(const HcpIdent& e) const { return arena.hcps().get_as<Expression>(e, "test"); }
   const UpdatePool& pool(const HcpIdent& c) const { return arena.get_hcp_assign(c).update_pool; }
-  const UeBasic& basic(const UpdateEventIdent& ue) const { return arena.ue_basics.get(ue.arena_handle); }
+  const UeBasic& basic(const UpdateEventIdent& ue) const { return arena.events().get_as<UeBasic>(ue); }
   HcpIdent operand(const HcpIdent& e) const { return expr(e).a->ident; }
 };
 
@@ -219,12 +220,12 @@ TEST_P(InternalRouting, DesignWithoutCrossModuleReadsIsLeftUnchanged) {
   d.close(a);
   d.close(top);
   d.arena.set_top_module(top);
-  const std::size_t events = d.arena.ue_basics.size();
+  const std::size_t events = d.arena.events().count<UeBasic>();
 
   route();
 
-  EXPECT_EQ(d.arena.io_wires.size(), 0u);
-  EXPECT_EQ(d.arena.ue_basics.size(), events);
+  EXPECT_EQ(d.arena.hcps().count<IoWire>(), 0u);
+  EXPECT_EQ(d.arena.events().count<UeBasic>(), events);
   EXPECT_EQ(d.operand(et), t);
   EXPECT_EQ(d.operand(ea), r);
   EXPECT_EQ(d.basic(d.pool(r)[0]).src, ea);
@@ -295,8 +296,8 @@ TEST_P(InternalRouting, ConditionsAndSelectorsAreRemapped) {
   // Sources in ascending global id: flag, then sel.
   expect_port(d, d.ports(a)[0], a, true, flag, flag, 1, in_name(flag));
   expect_port(d, d.ports(a)[1], a, true, sel, sel, 2, in_name(sel));
-  EXPECT_EQ(d.arena.ue_conds.get(cond.arena_handle).conds[0], d.ports(a)[0]);
-  EXPECT_EQ(d.arena.ue_switches.get(sw.arena_handle).selector, d.ports(a)[1]);
+  EXPECT_EQ(d.arena.events().get_as<UeCond>(cond).conds[0], d.ports(a)[0]);
+  EXPECT_EQ(d.arena.events().get_as<UeSwitch>(sw).selector, d.ports(a)[1]);
   EXPECT_EQ(d.basic(inner).src, v);  // a signal of the module itself stays
 }
 
@@ -435,7 +436,7 @@ TEST_P(InternalRouting, ModuleWithoutParentBelowTheTopFails) {
   d.close(c);
   d.close(top);
   d.arena.set_top_module(top);
-  d.arena.modules.get_mut(c.ident_base.arena_handle).module_ident.master_module_handle = ArenaHandle::nothing();
+  d.arena.modules().take(c)->module_ident.master_module_handle = ArenaHandle::nothing();
   ModuleIdent broken = c;
   broken.master_module_handle = ArenaHandle::nothing();
   EXPECT_EQ(first_line(fatal_message([&] { route(); })),
@@ -610,28 +611,28 @@ std::optional<Ref> ref(const std::optional<HcpIdent>& id) {
 }
 
 void expect_same_routing(const Design& x, const Design& y) {
-  ASSERT_EQ(x.arena.io_wires.size(), y.arena.io_wires.size());
-  for (std::uint64_t i = 0; i < x.arena.io_wires.size(); ++i) {
-    const IoWire& p = x.arena.io_wires.get({i, 0});
-    const IoWire& q = y.arena.io_wires.get({i, 0});
+  ASSERT_EQ(x.arena.hcps().count<IoWire>(), y.arena.hcps().count<IoWire>());
+  for (std::uint64_t i = 0; i < x.arena.hcps().count<IoWire>(); ++i) {
+    const IoWire& p = x.arena.hcps().at<IoWire>(i);
+    const IoWire& q = y.arena.hcps().at<IoWire>(i);
     ASSERT_EQ(p.ident.parent_module, q.ident.parent_module) << i;
     ASSERT_EQ(p.is_input, q.is_input) << i;
     ASSERT_EQ(ref(p.actual_src_signal_i), ref(q.actual_src_signal_i)) << i;
     ASSERT_EQ(ref(p.agent_src_signal_i), ref(q.agent_src_signal_i)) << i;
-    ASSERT_EQ(p.ident.ident_base.global_id - x.arena.io_wires.get({0, 0}).ident.ident_base.global_id,
-              q.ident.ident_base.global_id - y.arena.io_wires.get({0, 0}).ident.ident_base.global_id);
+    ASSERT_EQ(p.ident.ident_base.global_id - x.arena.hcps().at<IoWire>(0).ident.ident_base.global_id,
+              q.ident.ident_base.global_id - y.arena.hcps().at<IoWire>(0).ident.ident_base.global_id);
   }
-  ASSERT_EQ(x.arena.expressions.size(), y.arena.expressions.size());
-  for (std::uint64_t i = 0; i < x.arena.expressions.size(); ++i)
-    ASSERT_EQ(ref(x.arena.expressions.get({i, 0}).a->ident), ref(y.arena.expressions.get({i, 0}).a->ident));
-  ASSERT_EQ(x.arena.ue_basics.size(), y.arena.ue_basics.size());
-  for (std::uint64_t i = 0; i < x.arena.ue_basics.size(); ++i) {
-    ASSERT_EQ(ref(x.arena.ue_basics.get({i, 0}).src), ref(y.arena.ue_basics.get({i, 0}).src));
-    ASSERT_EQ(ref(x.arena.ue_basics.get({i, 0}).common.clk_src), ref(y.arena.ue_basics.get({i, 0}).common.clk_src));
+  ASSERT_EQ(x.arena.hcps().count<Expression>(), y.arena.hcps().count<Expression>());
+  for (std::uint64_t i = 0; i < x.arena.hcps().count<Expression>(); ++i)
+    ASSERT_EQ(ref(x.arena.hcps().at<Expression>(i).a->ident), ref(y.arena.hcps().at<Expression>(i).a->ident));
+  ASSERT_EQ(x.arena.events().count<UeBasic>(), y.arena.events().count<UeBasic>());
+  for (std::uint64_t i = 0; i < x.arena.events().count<UeBasic>(); ++i) {
+    ASSERT_EQ(ref(x.arena.events().at<UeBasic>(i).src), ref(y.arena.events().at<UeBasic>(i).src));
+    ASSERT_EQ(ref(x.arena.events().at<UeBasic>(i).common.clk_src), ref(y.arena.events().at<UeBasic>(i).common.clk_src));
   }
-  ASSERT_EQ(x.arena.ue_conds.size(), y.arena.ue_conds.size());
-  for (std::uint64_t i = 0; i < x.arena.ue_conds.size(); ++i)
-    ASSERT_EQ(ref(x.arena.ue_conds.get({i, 0}).conds[0]), ref(y.arena.ue_conds.get({i, 0}).conds[0]));
+  ASSERT_EQ(x.arena.events().count<UeCond>(), y.arena.events().count<UeCond>());
+  for (std::uint64_t i = 0; i < x.arena.events().count<UeCond>(); ++i)
+    ASSERT_EQ(ref(x.arena.events().at<UeCond>(i).conds[0]), ref(y.arena.events().at<UeCond>(i).conds[0]));
 }
 
 class RandomDesigns : public ::testing::TestWithParam<unsigned> {};
@@ -648,13 +649,13 @@ TEST_P(RandomDesigns, RoutingAgreesWithThePlainWalk) {
   expect_same_routing(fast, plain);
   // Every expression now reads a signal of its own module or an output port
   // of one of its sub-modules.
-  for (std::uint64_t i = 0; i < fast.arena.expressions.size(); ++i) {
-    const Expression& e = fast.arena.expressions.get({i, 0});
+  for (std::uint64_t i = 0; i < fast.arena.hcps().count<Expression>(); ++i) {
+    const Expression& e = fast.arena.hcps().at<Expression>(i);
     const HcpIdent& x = e.a->ident;
     if (x.parent_module == e.ident.parent_module) continue;
     ASSERT_EQ(x.hw_type, HwComponentType::IoWire) << i;
-    ASSERT_FALSE(fast.arena.io_wires.get(x.ident_base.arena_handle).is_input) << i;
-    ASSERT_EQ(fast.arena.modules.get(x.parent_module).module_ident.master_module_handle, e.ident.parent_module) << i;
+    ASSERT_FALSE(fast.arena.hcps().get_as<IoWire>(x, "test").is_input) << i;
+    ASSERT_EQ(fast.arena.modules().get_linked(x.parent_module).module_ident.master_module_handle, e.ident.parent_module) << i;
   }
 }
 
@@ -662,11 +663,12 @@ TEST_P(RandomDesigns, RoutingAgreesWithThePlainWalk) {
 /// design (parents stay earlier modules, so the links cannot loop).
 void damage_tree(Design& d, unsigned seed) {
   std::mt19937 rng(seed * 7919u);
-  const std::uint64_t count = d.arena.modules.size();
+  const std::uint64_t count = d.arena.modules().size();
   const int changes = 1 + static_cast<int>(rng() % 3);
   for (int k = 0; k < changes; ++k) {
     const std::uint64_t victim = 1 + rng() % (count - 1);
-    ModuleIdent& ident = d.arena.modules.get_mut({victim, 0}).module_ident;
+    auto taken = d.arena.modules().take_linked({victim, 0});
+    ModuleIdent& ident = taken->module_ident;
     switch (rng() % 3) {
       case 0:
         ident.master_module_handle = ArenaHandle{rng() % victim, 0};
@@ -890,7 +892,7 @@ TEST_F(ModulePaths, DifferentTreesShareNoAncestor) {
 }
 
 TEST_F(ModulePaths, MissingParentBelowTheTopIsInconsistent) {
-  d.arena.modules.get_mut(a1.ident_base.arena_handle).module_ident.master_module_handle = ArenaHandle::nothing();
+  d.arena.modules().take(a1)->module_ident.master_module_handle = ArenaHandle::nothing();
   ModuleIdent broken = a1;
   broken.master_module_handle = ArenaHandle::nothing();
   const std::string msg = fatal_message([&] { find_module_path_to_top_from_hcp(d.arena, x); });
@@ -902,11 +904,11 @@ TEST_F(ModulePaths, MissingParentBelowTheTopIsInconsistent) {
 }
 
 TEST_F(ModulePaths, ParentLinksThatLoopFailInsteadOfClimbingForever) {
-  d.arena.modules.get_mut(a.ident_base.arena_handle).module_ident.master_module_handle =
+  d.arena.modules().take(a)->module_ident.master_module_handle =
       a1.ident_base.arena_handle;  // a1 <-> a
   const std::string msg = fatal_message([&] { find_module_path_to_top_from_hcp(d.arena, x); });
   EXPECT_EQ(msg.rfind("module parent links form a cycle through module ", 0), 0u) << msg;
-  d.arena.modules.get_mut(b.ident_base.arena_handle).module_ident.master_module_handle =
+  d.arena.modules().take(b)->module_ident.master_module_handle =
       b1.ident_base.arena_handle;  // b1 <-> b
   EXPECT_EQ(fatal_message([&] { find_common_ancestor_module_paths(d.arena, a11, b1); }).rfind(
                 "module parent links form a cycle through module ", 0),

@@ -16,6 +16,7 @@
 #include "common/error.h"
 #include "model/controller/asm_priority.h"
 #include "model/model_arena.h"
+#include "support/full_model.h"
 #include "util/file/file_writer.h"
 
 namespace velora::vb_test {

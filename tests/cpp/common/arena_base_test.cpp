@@ -12,7 +12,7 @@ namespace {
 struct Item {
   ArenaHandle handle = ArenaHandle::nothing();
   std::string payload;
-  void set_arena_handle(const ArenaHandle& h) { handle = h; }
+  void set_arena_handle(const ArenaHandle& h, ModelId) { handle = h; }
 };
 
 
@@ -40,7 +40,10 @@ TEST(ArenaGroup, TakenGuardPutsTheEntityBackWhenAnErrorUnwinds) {
   try {
     auto taken = group.take(h);
     EXPECT_TRUE(group.is_taken(h));
-    EXPECT_EQ(group.get(h).payload, "");  // placeholder
+    // A taken slot is never read as an empty placeholder.
+    EXPECT_EQ(fatal_message([&] { group.get(h); }),
+              "arena slot is taken: the entity at ArenaHandle { index: 0, generation: 0 } is out of its slot and "
+              "cannot be read");
     taken->payload = "changed";
     fatal("boom");
   } catch (const Error&) {

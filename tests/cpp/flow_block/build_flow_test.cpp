@@ -48,7 +48,7 @@ TEST_F(BuildFlow, ClockMasterResetAndStartOnTheTopModule) {
     ASSERT_TRUE(w.has_value()) << name;
     EXPECT_EQ(w->ident_base.abs_name(), "WIRE_" + std::string(name) + "_" + std::to_string(w->ident_base.global_id));
     EXPECT_FALSE(w->ident_base.is_user_com());
-    const Wire& wire = arena.wires.get(w->ident_base.arena_handle);
+    const Wire& wire = arena.hcps().get_as<Wire>(*w, "test");
     ASSERT_TRUE(wire.get_io_mark().has_value());
     EXPECT_TRUE(wire.get_io_mark()->is_input);
     EXPECT_EQ(wire.get_io_mark()->io_name(), name);
@@ -61,9 +61,9 @@ TEST_F(BuildFlow, ClockMasterResetAndStartOnTheTopModule) {
   EXPECT_EQ(rel(start), "start");
   const NcpIdent start_clk = *triggers(start).clk();
   EXPECT_EQ(rel(start_clk), "start_clk");
-  EXPECT_TRUE(arena.opr_nodes.get(start_clk.ident_base.arena_handle).signal == *top_wire("clk"));
+  EXPECT_TRUE(arena.nodes().get_as<OprNode>(start_clk, "test").signal == *top_wire("clk"));
   // The start node's register is on the top module and got its events.
-  const HcpIdent st_reg = arena.start_nodes.get(start.ident_base.arena_handle).state_reg;
+  const HcpIdent st_reg = arena.nodes().get_as<StartNode>(start, "test").state_reg;
   EXPECT_GT(pool_size(st_reg), 0u);
   const auto& st_list = top_module().internal_hcps[static_cast<int>(HwComponentType::StateReg)];
   EXPECT_EQ(st_list.size(), 1u);
@@ -73,7 +73,7 @@ TEST_F(BuildFlow, SecondBuildFails) {
   arena.build_flow();
   EXPECT_EQ(fatal_message([&] { arena.build_flow(); }), "top module start node must not be set before build_flow");
   // The top module is back in its slot.
-  EXPECT_FALSE(arena.modules.is_taken(top.ident_base.arena_handle));
+  EXPECT_FALSE(arena.modules().is_taken_linked(top.ident_base.arena_handle));
 }
 
 TEST_F(BuildFlow, ModuleLevelAssignmentIsDryAssignedWithTheClock) {
@@ -167,7 +167,7 @@ TEST_F(BuildFlow, AModuleBelowItselfFailsInsteadOfLooping) {
 }
 
 TEST_F(BuildFlow, LooseNodesMustBeAssignmentNodes) {
-  arena.modules.get_mut(top.ident_base.arena_handle).basic_nodes_i.push_back(NcpIdent(NodeType::State, false, "x"));
+  arena.modules().take(top)->basic_nodes_i.push_back(NcpIdent(NodeType::State, false, "x"));
   EXPECT_EQ(first_line(fatal_message([&] { arena.build_flow(); })),
             "left and right values differ: basic_nodes_i must contain only AsmNodes");
 }

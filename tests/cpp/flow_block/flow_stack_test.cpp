@@ -31,8 +31,8 @@ TEST_F(FlowStack, FactoriesMakeBlocksWithTheirKindFields) {
   }
   EXPECT_EQ(s.ident_base.abs_name(), "SEQUENTIAL_main_" + gid(s));
   EXPECT_EQ(pa.ident_base.abs_name(), "PARALLEL_pa_" + gid(pa));
-  EXPECT_FALSE(arena.flow_pars.get(pa.ident_base.arena_handle).no_sync);
-  EXPECT_TRUE(arena.flow_pars.get(pn.ident_base.arena_handle).no_sync);
+  EXPECT_FALSE(arena.blocks().get_as<FlowBlockPar>(pa, "test").no_sync);
+  EXPECT_TRUE(arena.blocks().get_as<FlowBlockPar>(pn, "test").no_sync);
   // Factories do not open.
   EXPECT_TRUE(arena.flow_block_stack.empty());
 }
@@ -47,7 +47,7 @@ class FlowKinds : public FlowStack, public ::testing::WithParamInterface<KindCas
 
 TEST_P(FlowKinds, EveryKindHasItsGroupPolicyAndBuildRefusal) {
   const KindCase& c = GetParam();
-  const FlowBlockIdent b = arena.make_flow_block_record(c.type, "k");
+  const FlowBlockIdent b = make_flow_block_record(arena, c.type, "k");
   EXPECT_EQ(b.block_type, c.type);
   EXPECT_EQ(b.join_policy, c.policy);
   EXPECT_EQ(b.chain_master, c.chain_master);
@@ -82,12 +82,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FlowStack, ChainHeadStaysLazilyClosedAndTakesItsContinuation) {
   const FlowBlockIdent s = open_seq("outer");
-  const FlowBlockIdent cif = open(arena.make_flow_block_record(FlowBlockType::CondIf, "cif"));
+  const FlowBlockIdent cif = open(make_flow_block_record(arena, FlowBlockType::CondIf, "cif"));
   arena.finalize_flow_block(cif, false);
   EXPECT_TRUE(on_top(cif, BlockTrackStatus::LazyClosed));
   ASSERT_EQ(stack().size(), 2u);
 
-  const FlowBlockIdent elif = open(arena.make_flow_block_record(FlowBlockType::CondElif, "elif"));
+  const FlowBlockIdent elif = open(make_flow_block_record(arena, FlowBlockType::CondElif, "elif"));
   ASSERT_EQ(stack().size(), 3u);  // nested above the lazily closed head
   EXPECT_TRUE(on_top(elif, BlockTrackStatus::Open));
   arena.finalize_flow_block(elif, false);
@@ -109,7 +109,7 @@ TEST_F(FlowStack, ChainHeadStaysLazilyClosedAndTakesItsContinuation) {
 
 TEST_F(FlowStack, ClosingTheParentClosesALazilyClosedHeadFirst) {
   const FlowBlockIdent s = open_seq("outer");
-  const FlowBlockIdent cif = open(arena.make_flow_block_record(FlowBlockType::CondIf, "cif"));
+  const FlowBlockIdent cif = open(make_flow_block_record(arena, FlowBlockType::CondIf, "cif"));
   arena.finalize_flow_block(cif, false);
   arena.finalize_flow_block(s, false);
   EXPECT_TRUE(stack().empty());
@@ -121,7 +121,7 @@ TEST_F(FlowStack, ClosingTheParentClosesALazilyClosedHeadFirst) {
 
 TEST_F(FlowStack, AnAssignmentClosesALazilyClosedHeadFirst) {
   const FlowBlockIdent s = open_seq("outer");
-  const FlowBlockIdent cif = open(arena.make_flow_block_record(FlowBlockType::CondIf, "cif"));
+  const FlowBlockIdent cif = open(make_flow_block_record(arena, FlowBlockType::CondIf, "cif"));
   arena.finalize_flow_block(cif, false);
   const NcpIdent n = assign(0);
   ASSERT_EQ(stack().size(), 1u);
@@ -138,7 +138,7 @@ TEST_F(FlowStack, AssignmentsOutsideBlocksGoToTheTopModule) {
   ASSERT_EQ(top_module().basic_nodes_i.size(), 1u);
   EXPECT_TRUE(same(top_module().basic_nodes_i[0], n));
   // Also when the only entry is a lazily closed head: it is closed first.
-  const FlowBlockIdent cif = open(arena.make_flow_block_record(FlowBlockType::CondIf, "cif"));
+  const FlowBlockIdent cif = open(make_flow_block_record(arena, FlowBlockType::CondIf, "cif"));
   arena.finalize_flow_block(cif, false);
   assign(1);
   EXPECT_TRUE(stack().empty());
@@ -156,7 +156,7 @@ TEST_F(FlowStack, FinalizeProcedure) {
   arena.finalize_flow_procedure();  // empty stack: nothing
   EXPECT_TRUE(top_module().flow_blocks.empty());
 
-  const FlowBlockIdent cif = open(arena.make_flow_block_record(FlowBlockType::CondIf, "cif"));
+  const FlowBlockIdent cif = open(make_flow_block_record(arena, FlowBlockType::CondIf, "cif"));
   arena.finalize_flow_block(cif, false);
   arena.finalize_flow_procedure();
   EXPECT_TRUE(stack().empty());
@@ -244,8 +244,8 @@ TEST_F(FlowStack, SkeletonQuery) {
   const FlowBlockIdent p = open(arena.mk_flow_block_par_auto("p"));
   EXPECT_EQ(arena.get_last_skeleton_flow_block_type(), FlowBlockType::Parallel);
   const FlowBlockIdent s = open_seq("s");
-  open(arena.make_flow_block_record(FlowBlockType::CondIf, "c"));
-  open(arena.make_flow_block_record(FlowBlockType::WhileLoop, "w"));
+  open(make_flow_block_record(arena, FlowBlockType::CondIf, "c"));
+  open(make_flow_block_record(arena, FlowBlockType::WhileLoop, "w"));
   EXPECT_EQ(arena.get_last_skeleton_flow_block_type(), FlowBlockType::Sequential);
   (void)p;
   (void)s;
@@ -254,7 +254,7 @@ TEST_F(FlowStack, SkeletonQuery) {
 TEST_F(FlowStack, SeqAndParAcceptance) {
   const FlowBlockIdent s = arena.mk_flow_block_seq("s");
   const FlowBlockIdent p = arena.mk_flow_block_par_auto("p");
-  const FlowBlockIdent elif = arena.make_flow_block_record(FlowBlockType::CondElif, "e");
+  const FlowBlockIdent elif = make_flow_block_record(arena, FlowBlockType::CondElif, "e");
   const NcpIdent not_asm(NodeType::State, false, "st");
   for (const FlowBlockIdent& b : {s, p}) {
     EXPECT_EQ(first_line(fatal_message(
@@ -297,7 +297,7 @@ TEST_P(Prefinalize, Texts) {
   for (int i = 0; i < c.subs; ++i) seq_of(1, "inner");
   if (c.con)
     arena.take_flow_block(b, [&](FlowBlock& blk) {
-      blk.get_base_mut().push_con_block(arena.make_flow_block_record(FlowBlockType::CondElif, "e"));
+      blk.get_base_mut().push_con_block(make_flow_block_record(arena, FlowBlockType::CondElif, "e"));
     });
   const std::optional<std::string> got = arena.check_flow_block_prefinalize(b);
   if (c.text == nullptr)
@@ -319,15 +319,16 @@ INSTANTIATE_TEST_SUITE_P(
                       PrefinalizeCase{true, 0, 2, false, nullptr}));
 
 TEST_F(FlowStack, TypedTakesCheckTheType) {
-  const FlowBlockIdent elif = arena.make_flow_block_record(FlowBlockType::CondElif, "e");
-  const FlowBlockIdent pif = arena.make_flow_block_record(FlowBlockType::PickIf, "p");
-  EXPECT_EQ(arena.take_flow_block_cond_elif(elif)->base.ident, elif);
-  EXPECT_EQ(arena.take_flow_block_pick_if(pif)->base.ident, pif);
-  EXPECT_FALSE(arena.flow_cond_elifs.is_taken(elif.ident_base.arena_handle));
-  EXPECT_EQ(first_line(fatal_message([&] { arena.take_flow_block_cond_elif(pif); })),
-            "left and right values differ: take_flow_block: block type mismatch");
-  EXPECT_EQ(first_line(fatal_message([&] { arena.take_flow_block_pick_if(elif); })),
-            "left and right values differ: take_flow_block: block type mismatch");
+  const FlowBlockIdent elif = make_flow_block_record(arena, FlowBlockType::CondElif, "e");
+  const FlowBlockIdent pif = make_flow_block_record(arena, FlowBlockType::PickIf, "p");
+  EXPECT_EQ(arena.blocks().take_as<FlowBlockCondElif>(elif, "test")->base.ident, elif);
+  EXPECT_EQ(arena.blocks().take_as<FlowBlockPickIf>(pif, "test")->base.ident, pif);
+  EXPECT_FALSE(arena.blocks().is_taken(elif));
+  EXPECT_EQ(error_message(ErrorKind::Type, [&] { arena.blocks().take_as<FlowBlockCondElif>(pif, "walk"); }),
+            "walk: expected a COND_ELIF identifier, got PICK_IF");
+  EXPECT_EQ(error_message(ErrorKind::Type, [&] { arena.blocks().take_as<FlowBlockPickIf>(elif, "walk"); }),
+            "walk: expected a PICK_IF identifier, got COND_ELIF");
+  EXPECT_FALSE(arena.blocks().is_taken(pif));
 }
 
 TEST_F(FlowStack, NodeWrapRefusesNegativeCounts) {
@@ -369,7 +370,7 @@ TEST_F(CondSlice, ANarrowSliceMakesAnExpression) {
   EXPECT_EQ(cond.hw_type, HwComponentType::Expression);
   EXPECT_EQ(cond.ident_base.rel_name(), "blk_CONDSLICE");
   EXPECT_FALSE(cond.ident_base.is_user_com());
-  const Expression& e = arena.expressions.get(cond.ident_base.arena_handle);
+  const Expression& e = arena.hcps().get_as<Expression>(cond, "test");
   EXPECT_EQ(e.op, LogicOp::SliceBit);
   EXPECT_EQ(e.width, 1);
   EXPECT_TRUE(e.a->ident == c4);
@@ -390,7 +391,7 @@ TEST_F(CondSlice, WholeAbsentOrInvalidSlicesUseTheSignalItself) {
 TEST_F(FlowStack, SubBlockScanSplitsByPolicyAndRefusesConFlow) {
   const FlowBlockIdent p = arena.mk_flow_block_par_auto("p");
   const FlowBlockIdent s1 = arena.mk_flow_block_seq("s1");
-  const FlowBlockIdent z = arena.make_flow_block_record(FlowBlockType::ZeroCondIf, "z");
+  const FlowBlockIdent z = make_flow_block_record(arena, FlowBlockType::ZeroCondIf, "z");
   const FlowBlockIdent s2 = arena.mk_flow_block_seq("s2");
   arena.take_flow_block(p, [&](FlowBlock& b) {
     b.add_sub_flow_block(s1);
@@ -406,7 +407,7 @@ TEST_F(FlowStack, SubBlockScanSplitsByPolicyAndRefusesConFlow) {
   EXPECT_EQ(base(p).sub_block_keys, (std::vector<std::uint32_t>{0, 1, 2}));
 
   arena.take_flow_block(p, [&](FlowBlock& b) {
-    b.add_sub_flow_block(arena.make_flow_block_record(FlowBlockType::CondElif, "e"));
+    b.add_sub_flow_block(make_flow_block_record(arena, FlowBlockType::CondElif, "e"));
   });
   EXPECT_EQ(fatal_message([&] { base(p).scan_sub_blocks_by_policy(); }),
             "scan_sub_blocks_by_policy: ConFlow not allowed in sub_blocks_i");

@@ -11,6 +11,7 @@
 #include "common/error.h"
 #include "model/controller/asm_priority.h"
 #include "model/model_arena.h"
+#include "support/full_model.h"
 
 namespace velora::flow_test {
 
@@ -33,7 +34,7 @@ class FlowTest : public ::testing::Test {
     arena.track_module_at_flow_init(top);
   }
 
-  const Module& module_of(const ModuleIdent& m) const { return arena.modules.get(m.ident_base.arena_handle); }
+  const Module& module_of(const ModuleIdent& m) const { return arena.modules().get(m); }
   const Module& top_module() const { return module_of(top); }
 
   /// regs[i] <- one, attached to the current scope.
@@ -83,7 +84,7 @@ class FlowTest : public ::testing::Test {
     for (const DependEntry& d : triggers(n).depends) out.push_back(d.pred);
     return out;
   }
-  const StateNode& state(const NcpIdent& n) const { return arena.state_nodes.get(n.ident_base.arena_handle); }
+  const StateNode& state(const NcpIdent& n) const { return arena.nodes().get_as<StateNode>(n, "test"); }
   /// Number of events in the update pool of a state node's register.
   std::size_t state_reg_events(const NcpIdent& n) const {
     return arena.get_hcp_assign(state(n).state_reg).update_pool.size();

@@ -19,8 +19,8 @@ class FlowBuild : public FlowTest {
     arena.untrack_module_at_flow_init(top);  // pops without adopting
     return r;
   }
-  const OprNode& opr(const NcpIdent& n) const { return arena.opr_nodes.get(n.ident_base.arena_handle); }
-  const FlowBlockPar& par(const FlowBlockIdent& b) const { return arena.flow_pars.get(b.ident_base.arena_handle); }
+  const OprNode& opr(const NcpIdent& n) const { return arena.nodes().get_as<OprNode>(n, "test"); }
+  const FlowBlockPar& par(const FlowBlockIdent& b) const { return arena.blocks().get_as<FlowBlockPar>(b, "test"); }
   std::size_t pool_size(const HcpIdent& h) const { return arena.get_hcp_assign(h).update_pool.size(); }
 };
 
@@ -142,7 +142,7 @@ TEST_F(FlowBuild, TwoHoldSourcesAreOredIntoTheHoldNode) {
   const HcpIdent sig = opr(hold).signal;
   ASSERT_EQ(sig.hw_type, HwComponentType::Expression);
   EXPECT_EQ(rel(sig), "flow_hold_" + gid(s));
-  const Expression& e = arena.expressions.get(sig.ident_base.arena_handle);
+  const Expression& e = arena.hcps().get_as<Expression>(sig, "test");
   EXPECT_EQ(e.op, LogicOp::BitwiseOr);
   EXPECT_TRUE(e.a->ident == flag);
   EXPECT_TRUE(e.b->ident == flag2);
@@ -190,7 +190,7 @@ TEST_F(FlowBuild, TwoClockSourcesFail) {
   add_source(s, ExtSigType::Clk, flag);
   EXPECT_EQ(fatal_message([&] { build_block(s); }), "ExtSigType::Clk supports exactly one signal, got 2");
   // The block is back in its slot.
-  EXPECT_FALSE(arena.flow_seqs.is_taken(s.ident_base.arena_handle));
+  EXPECT_FALSE(arena.blocks().is_taken(s));
 }
 
 TEST_F(FlowBuild, ABlockIsBuiltOnlyOnce) {
@@ -241,13 +241,14 @@ TEST_F(FlowBuild, ParWithFixedBranchesExitsWithTheLongest) {
   const std::vector<NcpIdent>& gen = base(p).generated_nodes;
   ASSERT_EQ(gen.size(), 1u);
   bool found = false;
-  arena.asm_nodes.for_each([&](const AsmNode& n) {
+  for (std::size_t i = 0; i < arena.nodes().count<AsmNode>(); ++i) {
+    const AsmNode& n = arena.nodes().at<AsmNode>(i);
     if (n.ident.ident_base.rel_name() == "par_asm_" + gid(p)) {
       found = true;
       ASSERT_EQ(n.triggers.depends.size(), 1u);
       EXPECT_TRUE(same(n.triggers.depends[0].pred, *rec.asm_state_node));
     }
-  });
+  }
   EXPECT_TRUE(found);
   EXPECT_EQ(pool_size(regs[0]), 4u);  // the par's, b3's first, b5's first and fifth
 }
@@ -265,7 +266,7 @@ TEST_F(FlowBuild, ParWithAnUnfixedBranchSynchronisesAllCandidates) {
   const NcpIdent syn = *rec.syn_node;
   EXPECT_EQ(syn.node_type, NodeType::Syn);
   EXPECT_EQ(rel(syn), "par_syn_" + gid(p));
-  EXPECT_EQ(arena.syn_nodes.get(syn.ident_base.arena_handle).syn_size, 3);
+  EXPECT_EQ(arena.nodes().get_as<SynNode>(syn, "test").syn_size, 3);
   const std::vector<NcpIdent> p_syn = preds(syn);
   ASSERT_EQ(p_syn.size(), 3u);
   EXPECT_TRUE(same(p_syn[0], *rec.asm_state_node));

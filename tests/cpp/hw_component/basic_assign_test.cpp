@@ -11,7 +11,7 @@ using hw_test::ArenaTest;
 
 class BasicAssign : public ArenaTest {
  protected:
-  const AsmNode& node(const NcpIdent& n) const { return arena.asm_nodes.get(n.ident_base.arena_handle); }
+  const AsmNode& node(const NcpIdent& n) const { return arena.nodes().get_as<AsmNode>(n, "test"); }
   const UeBasic& node_event(const NcpIdent& n) const {
     const AsmNode& a = node(n);
     EXPECT_EQ(a.asm_metas.size(), 1u);
@@ -74,7 +74,7 @@ TEST_F(BasicAssign, NarrowerSourceIsZeroExtendedThroughAnExtExpression) {
   EXPECT_EQ(ext.ident_base.abs_name(),
             "EXPR_" + src.ident_base.abs_name() + "_ext_" + std::to_string(ext.ident_base.global_id));
   EXPECT_FALSE(ext.ident_base.is_user_com());
-  const Expression& x = arena.expressions.get(ext.ident_base.arena_handle);
+  const Expression& x = arena.hcps().get_as<Expression>(ext, "test");
   EXPECT_EQ(x.op, LogicOp::ExtendBit);
   EXPECT_EQ(x.width, 8);
   EXPECT_EQ(x.constant, 8);
@@ -114,7 +114,7 @@ TEST_F(BasicAssign, LooseNodesGoToTheTopModuleEvenWhenAnotherModuleIsCurrent) {
   HcpIdent s = arena.make_wire(true, "s", 2);
   arena.gen_basic_assign(w, s, std::nullopt, -1, -1);
   EXPECT_EQ(top_module().basic_nodes_i.size(), 1u);
-  EXPECT_TRUE(arena.modules.get(sub.ident_base.arena_handle).basic_nodes_i.empty());
+  EXPECT_TRUE(arena.modules().get(sub).basic_nodes_i.empty());
 }
 
 TEST_F(BasicAssign, WithoutTopModuleTheAssignmentHasNowhereToGo) {
@@ -140,7 +140,7 @@ TEST_F(BasicAssign, DestinationsThatCannotBeAssigned) {
             "MemBlk is not an assignment destination");
   EXPECT_TRUE(top_module().basic_nodes_i.empty());
   // The destinations were put back although the assignment failed.
-  EXPECT_FALSE(arena.vals.is_taken(v.ident_base.arena_handle));
+  EXPECT_FALSE(arena.hcps().is_taken(v));
 }
 
 TEST_F(BasicAssign, MemoryElementAssignmentIsClocked) {

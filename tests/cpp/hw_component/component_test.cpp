@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <type_traits>
+
 #include <climits>
 #include <vector>
 
@@ -25,18 +27,18 @@ TEST_F(Components, FactoriesStampIntoTheCurrentModuleByUserFlag) {
   EXPECT_EQ(top_module().user_hcps[kReg], std::vector<HcpIdent>{user});
   EXPECT_EQ(top_module().internal_hcps[kReg], std::vector<HcpIdent>{gen});
   // The stored record carries the stamped identifier too.
-  const Reg& r = arena.regs.get(user.ident_base.arena_handle);
+  const Reg& r = arena.hcps().get_as<Reg>(user, "test");
   EXPECT_EQ(r.ident, user);
   EXPECT_EQ(r.width, 8);
   EXPECT_FALSE(r.reset_val.has_value());
   EXPECT_EQ(arena.get_des_slice(gen), (Slice{0, 3}));
-  EXPECT_TRUE(arena.wires.get(arena.make_wire(true, "w", 2).ident_base.arena_handle).default_enabled);
+  EXPECT_TRUE(arena.hcps().get_as<Wire>(arena.make_wire(true, "w", 2), "test").default_enabled);
 }
 
 TEST_F(Components, WithoutModuleTheComponentIsInsertedButStampingFails) {
   ModelArena fresh;
   EXPECT_EQ(fatal_message([&] { fresh.make_reg(true, "r", 4); }), "module trace stack is empty");
-  EXPECT_EQ(fresh.regs.size(), 1u);
+  EXPECT_EQ(fresh.hcps().count<Reg>(), 1u);
 }
 
 TEST_F(Components, WhileAModuleIsBuiltNewComponentsWaitInPendingHcps) {
@@ -50,13 +52,13 @@ TEST_F(Components, WhileAModuleIsBuiltNewComponentsWaitInPendingHcps) {
 }
 
 TEST_F(Components, ConstantsAreCutToTheirWidth) {
-  const Val& v4 = arena.vals.get(arena.make_val(true, "v", 4, 0x1F).ident_base.arena_handle);
+  const Val& v4 = arena.hcps().get_as<Val>(arena.make_val(true, "v", 4, 0x1F), "test");
   EXPECT_EQ(v4.value.limbs(), std::vector<std::uint64_t>{0xF});
   EXPECT_EQ(v4.width, 4);
   const std::uint64_t limbs[] = {1, 2};
-  const Val& v65 = arena.vals.get(arena.make_val_vv(true, "vv", 65, limbs).ident_base.arena_handle);
+  const Val& v65 = arena.hcps().get_as<Val>(arena.make_val_vv(true, "vv", 65, limbs), "test");
   EXPECT_EQ(v65.value.limbs(), (std::vector<std::uint64_t>{1, 0}));
-  const Val& v0 = arena.vals.get(arena.make_val(true, "empty", 0, 7).ident_base.arena_handle);
+  const Val& v0 = arena.hcps().get_as<Val>(arena.make_val(true, "empty", 0, 7), "test");
   EXPECT_TRUE(v0.value.limbs().empty());
   EXPECT_EQ(top_module().user_hcps[kVal].size(), 3u);
 }
@@ -66,7 +68,7 @@ TEST_F(Components, NegativeConstantWidthsAreRefusedBeforeAnythingIsAllocated) {
   EXPECT_EQ(fatal_message([&] { arena.make_val(true, "v", -1, 1); }), "width must not be negative, got -1");
   EXPECT_EQ(fatal_message([&] { arena.make_val_vv(true, "v", INT32_MIN, limbs); }),
             "width must not be negative, got -2147483648");
-  EXPECT_EQ(arena.vals.size(), 0u);
+  EXPECT_EQ(arena.hcps().count<Val>(), 0u);
 }
 
 TEST_F(Components, MemoryWidthsMustBePositive) {
@@ -77,7 +79,7 @@ TEST_F(Components, MemoryWidthsMustBePositive) {
   EXPECT_EQ(fatal_message([&] { arena.make_mem_ele(true, "e", blk, idx, -1, true); }),
             "bit_width must be positive, got -1");
   HcpIdent ele = arena.make_mem_ele(true, "e", blk, idx, 8, false);
-  const MemEle& e = arena.mem_eles.get(ele.ident_base.arena_handle);
+  const MemEle& e = arena.hcps().get_as<MemEle>(ele, "test");
   EXPECT_EQ(e.master_mem_blk_i, blk);
   EXPECT_EQ(e.index_ident, idx);
   EXPECT_FALSE(e.is_read);
@@ -104,7 +106,7 @@ TEST_P(ExpressionWidths, TwoOperandConstructor) {
     return;
   }
   HcpIdent x = arena.make_expression(true, "x", c.op, a, b, c.a_slice, std::nullopt);
-  const Expression& e = arena.expressions.get(x.ident_base.arena_handle);
+  const Expression& e = arena.hcps().get_as<Expression>(x, "test");
   EXPECT_EQ(e.width, c.width);
   EXPECT_EQ(e.op, c.op);
   EXPECT_TRUE(e.has_operands);
@@ -123,21 +125,21 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Components, SingleOperandAndConstantConstructors) {
   HcpIdent a = arena.make_wire(true, "a", 8);
-  auto width_of = [&](const HcpIdent& x) { return arena.expressions.get(x.ident_base.arena_handle).width; };
+  auto width_of = [&](const HcpIdent& x) { return arena.hcps().get_as<Expression>(x, "test").width; };
   EXPECT_EQ(width_of(arena.make_expression_single(true, "inv", LogicOp::BitwiseInvr, a, Slice{1, 4})), 3);
   EXPECT_EQ(width_of(arena.make_expression_single(true, "sl", LogicOp::SliceBit, a, std::nullopt)), 8);
   EXPECT_EQ(width_of(arena.make_expression_single(true, "not", LogicOp::LogicalNot, a, std::nullopt)), 1);
   EXPECT_EQ(fatal_message([&] { arena.make_expression_single(true, "x", LogicOp::ArithPlus, a, std::nullopt); }),
             "Expression::new_single_operand — unsupported op ArithPlus for this constructor");
   HcpIdent ext = arena.make_expression_constant(true, "ext", LogicOp::ExtendBit, a, 12, Slice{0, 4});
-  const Expression& e = arena.expressions.get(ext.ident_base.arena_handle);
+  const Expression& e = arena.hcps().get_as<Expression>(ext, "test");
   EXPECT_EQ(e.width, 12);
   EXPECT_EQ(e.constant, 12);
   EXPECT_FALSE(e.b.has_value());
   EXPECT_EQ(fatal_message([&] { arena.make_expression_constant(true, "x", LogicOp::SliceBit, a, 3, std::nullopt); }),
             "Expression::new_with_const — unsupported op SliceBit for this constructor");
   const Expression& empty =
-      arena.expressions.get(arena.make_expression_empty(false, "e", 5).ident_base.arena_handle);
+      arena.hcps().get_as<Expression>(arena.make_expression_empty(false, "e", 5), "test");
   EXPECT_EQ(empty.op, LogicOp::Assign);
   EXPECT_FALSE(empty.has_operands);
   EXPECT_FALSE(empty.a.has_value());
@@ -149,6 +151,7 @@ TEST_F(Components, SingleOperandAndConstantConstructors) {
 TEST_F(Components, NestHasNoGroup) {
   HcpIdent nest;
   nest.hw_type = HwComponentType::Nest;
+  nest.ident_base.set_model_id(arena.model_id());
   EXPECT_EQ(fatal_message([&] { arena.get_hcp_assign(nest); }), "HwComponentType Nest is not HCP-assignable");
   EXPECT_EQ(fatal_message([&] { arena.take_hcp(nest, [](auto&) {}); }), "HwComponentType Nest is not HcpBase");
 }
@@ -192,29 +195,30 @@ TEST_F(Components, OperationsAKindRefuses) {
   HcpIdent io = arena.make_io_wire(true, "io", false, 8, std::nullopt, std::nullopt);
   // Each kind is taken from its own group, so that only the kind under test
   // is instantiated.
-  auto run = [&](auto& group, const HcpIdent& id, auto op) {
-    return fatal_message([&] { op(*group.take(id.ident_base.arena_handle)); });
+  auto run = [&](auto kind, const HcpIdent& id, auto op) {
+    using T = typename decltype(kind)::type;
+    return fatal_message([&] { op(*arena.hcps().take_as<T>(id, "test")); });
   };
   auto do_asm = [&](auto& h) { h.do_asm(src, std::nullopt, 0, 8, arena); };
-  EXPECT_EQ(run(arena.vals, v, do_asm), "Val::do_asm should not be called");
-  EXPECT_EQ(run(arena.vals, v, [&](auto& h) { h.gen_update_event(src, std::nullopt, 0, 8, arena); }),
+  EXPECT_EQ(run(std::type_identity<Val>{}, v, do_asm), "Val::do_asm should not be called");
+  EXPECT_EQ(run(std::type_identity<Val>{}, v, [&](auto& h) { h.gen_update_event(src, std::nullopt, 0, 8, arena); }),
             "Val::gen_update_event should not be called");
-  EXPECT_EQ(run(arena.vals, v, [&](auto& h) { h.gen_asm_meta(src, std::nullopt, 0, 8, arena); }),
+  EXPECT_EQ(run(std::type_identity<Val>{}, v, [&](auto& h) { h.gen_asm_meta(src, std::nullopt, 0, 8, arena); }),
             "Val::gen_asm_meta should not be called");
-  EXPECT_EQ(run(arena.vals, v, [&](auto& h) { h.gen_asm_node(src, std::nullopt, 0, 8, arena); }),
+  EXPECT_EQ(run(std::type_identity<Val>{}, v, [&](auto& h) { h.gen_asm_node(src, std::nullopt, 0, 8, arena); }),
             "Val::gen_asm_meta should not be called");
-  EXPECT_EQ(run(arena.expressions, x, do_asm), "Expression::do_asm — not implemented");
-  EXPECT_EQ(run(arena.io_wires, io, do_asm), "the io wire cannot be do_asm");
+  EXPECT_EQ(run(std::type_identity<Expression>{}, x, do_asm), "Expression::do_asm — not implemented");
+  EXPECT_EQ(run(std::type_identity<IoWire>{}, io, do_asm), "the io wire cannot be do_asm");
   const std::string not_des = "MemBlk is not an assignment destination";
-  EXPECT_EQ(run(arena.mem_blks, blk, do_asm), not_des);
-  EXPECT_EQ(run(arena.mem_blks, blk, [&](auto& h) { h.retrieve_clk_mode(); }), not_des);
-  EXPECT_EQ(run(arena.mem_blks, blk, [&](auto& h) { h.get_des_slice(); }), not_des);
-  EXPECT_EQ(run(arena.mem_blks, blk, [&](auto& h) { h.get_priority(); }), not_des);
-  EXPECT_EQ(run(arena.mem_blks, blk, [&](auto& h) { h.gen_asm_meta(src, std::nullopt, 0, 8, arena); }), not_des);
-  EXPECT_EQ(run(arena.mem_blks, blk, [&](auto& h) { h.gen_asm_node(src, std::nullopt, 0, 8, arena); }), not_des);
-  EXPECT_EQ(run(arena.mem_blks, blk, [&](auto& h) { h.gen_update_event(src, std::nullopt, 0, 8, arena); }),
+  EXPECT_EQ(run(std::type_identity<MemBlk>{}, blk, do_asm), not_des);
+  EXPECT_EQ(run(std::type_identity<MemBlk>{}, blk, [&](auto& h) { h.retrieve_clk_mode(); }), not_des);
+  EXPECT_EQ(run(std::type_identity<MemBlk>{}, blk, [&](auto& h) { h.get_des_slice(); }), not_des);
+  EXPECT_EQ(run(std::type_identity<MemBlk>{}, blk, [&](auto& h) { h.get_priority(); }), not_des);
+  EXPECT_EQ(run(std::type_identity<MemBlk>{}, blk, [&](auto& h) { h.gen_asm_meta(src, std::nullopt, 0, 8, arena); }), not_des);
+  EXPECT_EQ(run(std::type_identity<MemBlk>{}, blk, [&](auto& h) { h.gen_asm_node(src, std::nullopt, 0, 8, arena); }), not_des);
+  EXPECT_EQ(run(std::type_identity<MemBlk>{}, blk, [&](auto& h) { h.gen_update_event(src, std::nullopt, 0, 8, arena); }),
             not_des);
-  EXPECT_EQ(run(arena.mem_blks, blk,
+  EXPECT_EQ(run(std::type_identity<MemBlk>{}, blk,
                 [&](auto& h) { h.gen_update_event_with_pri(src, std::nullopt, 0, 8, 3, ClockMode::ClkFree, arena); }),
             not_des);
   // A Val still takes explicit events and bound sources.
@@ -338,11 +342,11 @@ TEST_F(Components, ResetValueIsSetOnceAndBuildsTheHighestPriorityEvent) {
   HcpIdent rv = arena.make_val(true, "rv", 8, 3);
   HcpIdent clk = arena.make_wire(false, "clk", 1);
   HcpIdent rst = arena.make_wire(false, "mrst", 1);
-  arena.regs.take(r.ident_base.arena_handle)->try_build_reset(clk, rst, arena);
+  arena.hcps().take_as<Reg>(r, "test")->try_build_reset(clk, rst, arena);
   EXPECT_TRUE(pool(r).empty());  // no reset value: nothing
   arena.set_reg_reset(r, rv);
   EXPECT_EQ(fatal_message([&] { arena.set_reg_reset(r, rv); }), "reset_val is set already");
-  arena.regs.take(r.ident_base.arena_handle)->try_build_reset(clk, rst, arena);
+  arena.hcps().take_as<Reg>(r, "test")->try_build_reset(clk, rst, arena);
   ASSERT_EQ(pool(r).size(), 1u);
   const UeCond& c = cond(pool(r)[0]);
   EXPECT_EQ(c.conds, (std::vector<std::optional<HcpIdent>>{rst}));
@@ -357,12 +361,12 @@ TEST_F(Components, ResetValueIsSetOnceAndBuildsTheHighestPriorityEvent) {
 
 TEST_F(Components, WireDefaults) {
   HcpIdent w = arena.make_wire(true, "w", 6);
-  arena.wires.take(w.ident_base.arena_handle)->try_build_default(arena);
+  arena.hcps().take_as<Wire>(w, "test")->try_build_default(arena);
   ASSERT_EQ(pool(w).size(), 1u);
   const UeBasic& zero = basic(pool(w)[0]);
   EXPECT_EQ(zero.src.ident_base.rel_name(), w.ident_base.abs_name() + "_DEFAULT_ZERO");
   EXPECT_FALSE(zero.src.ident_base.is_user_com());
-  const Val& zv = arena.vals.get(zero.src.ident_base.arena_handle);
+  const Val& zv = arena.hcps().get_as<Val>(zero.src, "test");
   EXPECT_EQ(zv.width, 6);
   EXPECT_TRUE(zv.value.is_zero());
   EXPECT_EQ(zero.get_priority(), DEFAULT_UE_PRI_MIN);
@@ -372,20 +376,20 @@ TEST_F(Components, WireDefaults) {
   HcpIdent dv = arena.make_val(true, "dv", 4, 9);
   arena.set_wire_default(u, dv);
   EXPECT_EQ(fatal_message([&] { arena.set_wire_default(u, dv); }), "default_val is set already");
-  arena.wires.take(u.ident_base.arena_handle)->try_build_default(arena);
+  arena.hcps().take_as<Wire>(u, "test")->try_build_default(arena);
   ASSERT_EQ(pool(u).size(), 1u);
   EXPECT_EQ(basic(pool(u)[0]).src, dv);
   EXPECT_EQ(basic(pool(u)[0]).get_priority(), DEFAULT_UE_PRI_FALLBACK);
 
   HcpIdent off = arena.make_wire(false, "clk", 1);
-  arena.wires.get_mut(off.ident_base.arena_handle).default_enabled = false;
+  arena.hcps().take_as<Wire>(off, "test")->default_enabled = false;
   EXPECT_EQ(fatal_message([&] { arena.set_wire_default(off, dv); }), "cannot set default_val on a no-default wire");
-  arena.wires.take(off.ident_base.arena_handle)->try_build_default(arena);
+  arena.hcps().take_as<Wire>(off, "test")->try_build_default(arena);
   EXPECT_TRUE(pool(off).empty());
 
   HcpIdent narrow = arena.make_wire(true, "n", 8);
   arena.set_wire_default(narrow, dv);  // 4 bits for an 8-bit wire
-  EXPECT_EQ(fatal_message([&] { arena.wires.take(narrow.ident_base.arena_handle)->try_build_default(arena); }),
+  EXPECT_EQ(fatal_message([&] { arena.hcps().take_as<Wire>(narrow, "test")->try_build_default(arena); }),
             "assertion failed: self.is_size_in_range_rel(b.get_size())");
 }
 
@@ -433,7 +437,7 @@ TEST_F(Components, ExpressionDependenciesAreItsOperandsAndItsPool) {
   EXPECT_EQ(deps, (HcpIdentSet{a, b, s}));
   HcpIdent a2 = arena.make_wire(true, "a2", 8);
   arena.take_hcp(x, [&](auto& h) { h.remap_dep_hcps(HcpIdentMap{{a, a2}}, arena); });
-  EXPECT_EQ(arena.expressions.get(x.ident_base.arena_handle).a->ident, a2);
+  EXPECT_EQ(arena.hcps().get_as<Expression>(x, "test").a->ident, a2);
 }
 
 TEST_F(Components, SortUpdateEventPoolSortsRegistersToMemElementsOnly) {

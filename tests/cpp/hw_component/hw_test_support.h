@@ -10,6 +10,7 @@
 #include "common/error.h"
 #include "model/controller/asm_priority.h"
 #include "model/model_arena.h"
+#include "support/full_model.h"
 
 namespace velora::hw_test {
 
@@ -32,11 +33,11 @@ class ArenaTest : public ::testing::Test {
   }
   void TearDown() override { set_asm_pri_to_auto(); }
 
-  const Module& top_module() const { return arena.modules.get(top.ident_base.arena_handle); }
-  const UeBasic& basic(const UpdateEventIdent& ue) const { return arena.ue_basics.get(ue.arena_handle); }
-  const UeCond& cond(const UpdateEventIdent& ue) const { return arena.ue_conds.get(ue.arena_handle); }
-  const UeGrp& grp(const UpdateEventIdent& ue) const { return arena.ue_grps.get(ue.arena_handle); }
-  const UeSwitch& sw(const UpdateEventIdent& ue) const { return arena.ue_switches.get(ue.arena_handle); }
+  const Module& top_module() const { return arena.modules().get(top); }
+  const UeBasic& basic(const UpdateEventIdent& ue) const { return arena.events().get_as<UeBasic>(ue); }
+  const UeCond& cond(const UpdateEventIdent& ue) const { return arena.events().get_as<UeCond>(ue); }
+  const UeGrp& grp(const UpdateEventIdent& ue) const { return arena.events().get_as<UeGrp>(ue); }
+  const UeSwitch& sw(const UpdateEventIdent& ue) const { return arena.events().get_as<UeSwitch>(ue); }
   const UpdatePool& pool(const HcpIdent& id) const { return arena.get_hcp_assign(id).update_pool; }
 
   /// A basic ClkFree event "src -> [0, w)" at `priority`.

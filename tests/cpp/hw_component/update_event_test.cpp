@@ -92,7 +92,7 @@ TEST_F(UpdateEvents, AddDisWithBothConditionsAndsThemInACondDisExpr) {
   EXPECT_EQ(and_i.hw_type, HwComponentType::Expression);
   EXPECT_EQ(and_i.ident_base.rel_name(), "cond_dis_expr");
   EXPECT_FALSE(and_i.ident_base.is_user_com());
-  const Expression& x = arena.expressions.get(and_i.ident_base.arena_handle);
+  const Expression& x = arena.hcps().get_as<Expression>(and_i, "test");
   EXPECT_EQ(x.op, LogicOp::BitwiseAnd);
   EXPECT_EQ(x.a->ident, c1);
   EXPECT_EQ(x.b->ident, c2);
@@ -111,10 +111,10 @@ TEST_F(UpdateEvents, AddDisFailures) {
   arena.get_ue_common_mut(inner).clk_src = clk;
   EXPECT_EQ(fatal_message([&] { arena.make_ue_add_dis(c1, std::nullopt, inner); }),
             "make_ue_*: clk_src must be None when clk_mode is ClkFree");
-  const std::size_t exprs = arena.expressions.size();
+  const std::size_t exprs = arena.hcps().count<Expression>();
   EXPECT_EQ(fatal_message([&] { arena.make_ue_add_dis(c1, c2, inner); }),
             "make_ue_*: clk_src must be None when clk_mode is ClkFree");
-  EXPECT_EQ(arena.expressions.size(), exprs);  // refused before the AND was made
+  EXPECT_EQ(arena.hcps().count<Expression>(), exprs);  // refused before the AND was made
 }
 
 TEST_F(UpdateEvents, MakeUeFullWrapsOnlyWhenAConditionIsGiven) {
@@ -247,14 +247,14 @@ TEST_F(UpdateEvents, RemapReplacesReferencesInEveryChildAndOwnClock) {
   EXPECT_EQ(grp(g).get_clk_src_i(), clk2);
 }
 
-TEST_F(UpdateEvents, TakenEventSlotReadsAsDefaultsAndComesBack) {
+TEST_F(UpdateEvents, ReadingATakenEventSlotFailsAndTheEventComesBack) {
   UpdateEventIdent ue = free_event(src, 8, 40);
   arena.take_ue(ue, [&](auto& e) {
     EXPECT_EQ(e.get_priority(), 40);
-    const UeCommon& placeholder = arena.get_ue_common(ue);
-    EXPECT_EQ(placeholder.priority, DEFAULT_UE_PRI_USER);
-    EXPECT_EQ(placeholder.ue_type, UeType::UE_UNTYPE);
-    EXPECT_EQ(placeholder.clk_mode, ClockMode::ClkUnused);
+    // Never the empty placeholder: a taken slot cannot be read.
+    EXPECT_EQ(fatal_message([&] { arena.get_ue_common(ue); }),
+              "arena slot is taken: the entity at " + debug_repr(ue.arena_handle) +
+                  " is out of its slot and cannot be read");
     e.set_priority(41);
   });
   EXPECT_EQ(arena.get_ue_common(ue).priority, 41);

@@ -53,7 +53,7 @@ struct SimDesign {
       const std::vector<HcpIdent> wires = (is_user ? a.module().user_hcps : a.module().internal_hcps)[static_cast<int>(HwComponentType::Wire)];
       for (const HcpIdent& w : wires)
         if (!a.arena.get_hcp_assign(w).io_mark || !a.arena.get_hcp_assign(w).io_mark->is_input)
-          a.arena.wires.take(w.ident_base.arena_handle)->try_build_default(a.arena);
+          a.arena.hcps().take_as<Wire>(w, "test")->try_build_default(a.arena);
     }
     a.arena.set_top_module(a.top);
     const std::string module = a.arena.module_verilog_name(a.top);

@@ -96,7 +96,7 @@ TEST_F(NodeFixture, AssignWithoutFlagsLeavesTheNodeAsItWas) {
   NcpIdent s = a.arena.make_state_node(false, "s");
   const std::size_t exprs = a.internal(HwComponentType::Expression).size();
   a.arena.assign_ncp_node(s, false, false);
-  EXPECT_FALSE(a.arena.state_nodes.is_taken(s.ident_base.arena_handle));
+  EXPECT_FALSE(a.arena.nodes().is_taken(s));
   EXPECT_EQ(fatal_message([&] { exit(s); }), "exit opr is not set yet");
   EXPECT_EQ(a.internal(HwComponentType::Expression).size(), exprs);
 }
@@ -191,7 +191,7 @@ TEST_F(NodeFixture, DefaultOperationsRefuse) {
   EXPECT_EQ(fatal_message([&] { a.arena.assign_ncp_node(n_asm, false, true); }),
             "AsmNode::assign_final(): use assign_from_state_node or dry_assign");
   // The node went back into its slot although the assignment failed.
-  EXPECT_FALSE(a.arena.asm_nodes.is_taken(n_asm.ident_base.arena_handle));
+  EXPECT_FALSE(a.arena.nodes().is_taken(n_asm));
 }
 
 TEST_F(NodeFixture, ExitBeforePrelimNamesTheKind) {
@@ -270,7 +270,7 @@ TEST_F(NodeFixture, OprNodeHasNoTriggers) {
 
 TEST_F(NodeFixture, StateExitIsBoundWithResetThenHold) {
   NcpIdent s = a.arena.make_state_node(false, "seq_state_1");
-  const HcpIdent reg = a.arena.state_nodes.get(s.ident_base.arena_handle).state_reg;
+  const HcpIdent reg = a.arena.nodes().get_as<StateNode>(s, "test").state_reg;
   EXPECT_EQ(reg.ident_base.rel_name(), "seq_state_1_ST");
   node(s).set_int_reset_node(rst);
   node(s).set_hold_node(hold);
@@ -298,7 +298,7 @@ TEST_F(NodeFixture, StateExitIsBoundWithResetThenHold) {
 TEST_F(NodeFixture, StateWithoutResetOrHoldExitsWithItsRegister) {
   NcpIdent s = a.arena.make_state_node(false, "s");
   a.arena.assign_ncp_node(s, true, false);
-  EXPECT_EQ(exit(s), a.arena.state_nodes.get(s.ident_base.arena_handle).state_reg);
+  EXPECT_EQ(exit(s), a.arena.nodes().get_as<StateNode>(s, "test").state_reg);
 }
 
 TEST_F(NodeFixture, StateFinalReplacesTheRegisterTriggers) {
@@ -308,8 +308,8 @@ TEST_F(NodeFixture, StateFinalReplacesTheRegisterTriggers) {
   node(s).set_mrst_node(mrst);
   node(s).add_depend_node(p, std::nullopt);
   a.arena.assign_ncp_node(s, true, true);
-  const StateNode& sn = a.arena.state_nodes.get(s.ident_base.arena_handle);
-  const StateReg& reg = a.arena.state_regs.get(sn.state_reg.ident_base.arena_handle);
+  const StateNode& sn = a.arena.nodes().get_as<StateNode>(s, "test");
+  const StateReg& reg = a.arena.hcps().get_as<StateReg>(sn.state_reg, "test");
   ASSERT_EQ(reg.trigger_sig.depends.size(), 1u);
   EXPECT_EQ(reg.trigger_sig.depends[0].trigger, exit(p));
   auto events = flat_pool(a, sn.state_reg);
@@ -324,7 +324,7 @@ TEST_F(NodeFixture, StartNodePulsesAfterTheMasterReset) {
   NcpIdent start_clk = a.arena.make_opr_node("start_clk", clk_w);
   node(st).set_clk_node(start_clk);
   a.arena.assign_ncp_node(st, true, true);
-  const StartNode& sn = a.arena.start_nodes.get(st.ident_base.arena_handle);
+  const StartNode& sn = a.arena.nodes().get_as<StartNode>(st, "test");
   EXPECT_EQ(sn.state_reg.ident_base.rel_name(), "start_ST");
   const HcpIdent e = exit(st);
   EXPECT_EQ(e.ident_base.rel_name(), "startExpr");
@@ -345,7 +345,7 @@ TEST_F(NodeFixture, SyncNodeExitsWithTheRegisterEnd) {
   node(y).add_depend_node(pred("b0"), std::nullopt);
   node(y).add_depend_node(pred("b1"), std::nullopt);
   a.arena.assign_ncp_node(y, true, false);
-  const SynNode& sn = a.arena.syn_nodes.get(y.ident_base.arena_handle);
+  const SynNode& sn = a.arena.nodes().get_as<SynNode>(y, "test");
   EXPECT_EQ(sn.sync_reg.ident_base.rel_name(), "par_syn_9_SY");
   EXPECT_EQ(exit(y).ident_base.rel_name(), sn.sync_reg.ident_base.abs_name() + "_END_EXPR");
   a.arena.assign_ncp_node(y, false, true);
@@ -360,7 +360,7 @@ TEST_F(NodeFixture, ConditionWaitNeedsAPredecessor) {
   node(w).set_clk_node(clk);
   node(w).set_int_reset_node(rst);
   a.arena.assign_ncp_node(w, true, false);
-  const WaitCondNode& wn = a.arena.wait_cond_nodes.get(w.ident_base.arena_handle);
+  const WaitCondNode& wn = a.arena.nodes().get_as<WaitCondNode>(w, "test");
   EXPECT_EQ(wn.wait_reg.ident_base.rel_name(), "scwait_4_CW");
   EXPECT_EQ(node(w).get_state_operating().ident_base.rel_name(), wn.wait_reg.ident_base.abs_name() + "_END_EXPR");
   EXPECT_EQ(exit(w).ident_base.rel_name(), "node_bind_rst");
@@ -375,7 +375,7 @@ TEST_F(NodeFixture, CycleWaitExitsAtTheEndOfItsCount) {
   NcpIdent w = a.arena.make_wait_cycle_node(false, "sywait_2", 3);
   node(w).set_clk_node(clk);
   a.arena.assign_ncp_node(w, true, false);
-  const WaitCycleNode& wn = a.arena.wait_cycle_nodes.get(w.ident_base.arena_handle);
+  const WaitCycleNode& wn = a.arena.nodes().get_as<WaitCycleNode>(w, "test");
   EXPECT_EQ(wn.wait_reg.ident_base.rel_name(), "sywait_2_CY");
   EXPECT_EQ(wn.wait_cycle, 3);
   EXPECT_EQ(exit(w).ident_base.rel_name(), wn.wait_reg.ident_base.abs_name() + "_IS_END");
@@ -398,8 +398,8 @@ TEST_F(NodeFixture, CounterSupportAndEvents) {
   node(k).add_depend_node(body, std::nullopt);
   node(k).add_depend_node(pred("other"), q);
   a.arena.assign_ncp_node(k, true, false);
-  const CounterNode& kn = a.arena.counter_nodes.get(k.ident_base.arena_handle);
-  const CntReg& reg = a.arena.cnt_regs.get(kn.cnt_reg.ident_base.arena_handle);
+  const CounterNode& kn = a.arena.nodes().get_as<CounterNode>(k, "test");
+  const CntReg& reg = a.arena.hcps().get_as<CntReg>(kn.cnt_reg, "test");
   const std::string n = kn.cnt_reg.ident_base.abs_name();
   EXPECT_EQ(kn.cnt_reg.ident_base.rel_name(), "cloop_cnt_5_CNT");
   EXPECT_EQ(reg.width, 2);
@@ -503,7 +503,7 @@ TEST_F(NodeFixture, BasicAssignmentNodeIsNamedAfterItsDestination) {
   EXPECT_EQ(n.ident_base.abs_name(),
             "ASM_NODE_" + r.ident_base.abs_name() + "_asm_" + std::to_string(n.ident_base.global_id));
   EXPECT_FALSE(n.ident_base.is_user_com());
-  const AsmNode& an = a.arena.asm_nodes.get(n.ident_base.arena_handle);
+  const AsmNode& an = a.arena.nodes().get_as<AsmNode>(n, "test");
   ASSERT_EQ(an.asm_metas.size(), 1u);
   EXPECT_EQ(an.asm_metas[0].des, r);
   EXPECT_EQ(an.asm_metas[0].clk_mode, ClockMode::PosEdge);
@@ -515,8 +515,8 @@ TEST_F(NodeFixture, ManyWithOneMetaIsTheSingleFactoryNotByTheUser) {
   AssignMeta meta = a.arena.take_hcp(r, [&](auto& hcp) { return hcp.gen_asm_meta(clk_w, std::nullopt, 0, 1, a.arena); });
   NcpIdent one = a.arena.make_asm_node(false, "n", meta);
   NcpIdent many = a.arena.make_asm_node_many("n", {meta});
-  const AsmNode& x = a.arena.asm_nodes.get(one.ident_base.arena_handle);
-  const AsmNode& y = a.arena.asm_nodes.get(many.ident_base.arena_handle);
+  const AsmNode& x = a.arena.nodes().get_as<AsmNode>(one, "test");
+  const AsmNode& y = a.arena.nodes().get_as<AsmNode>(many, "test");
   EXPECT_EQ(one.ident_base.is_user_com(), many.ident_base.is_user_com());
   EXPECT_EQ(one.ident_base.rel_name(), many.ident_base.rel_name());
   EXPECT_EQ(x.asm_metas.size(), y.asm_metas.size());
@@ -529,7 +529,7 @@ TEST_F(NodeFixture, DryAssignAddsTheEventsAsTheyAre) {
   HcpIdent r = a.arena.make_reg(true, "r", 1);
   NcpIdent nw = asm_node(w, clk_w);
   NcpIdent nr = asm_node(r, clk_w);
-  const UpdateEventIdent ue = a.arena.asm_nodes.get(nw.ident_base.arena_handle).asm_metas[0].ue;
+  const UpdateEventIdent ue = a.arena.nodes().get_as<AsmNode>(nw, "test").asm_metas[0].ue;
   a.arena.dry_assign_asm_node(nw);
   ASSERT_EQ(a.arena.get_hcp_assign(w).update_pool.size(), 1u);
   EXPECT_EQ(a.arena.get_hcp_assign(w).update_pool[0], ue);
@@ -547,7 +547,7 @@ TEST_F(NodeFixture, DryAssignRefusesADependEntry) {
   node(n).add_depend_node(clk, std::nullopt);
   std::string msg = fatal_message([&] { a.arena.dry_assign_asm_node(n); });
   EXPECT_TRUE(starts_with(msg, "left and right values differ: dry assign must have no depend nodes")) << msg;
-  EXPECT_FALSE(a.arena.asm_nodes.is_taken(n.ident_base.arena_handle));
+  EXPECT_FALSE(a.arena.nodes().is_taken(n));
 }
 
 TEST_F(NodeFixture, AsmOperationsRefuseOtherKinds) {

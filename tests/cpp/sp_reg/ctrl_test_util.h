@@ -13,6 +13,7 @@
 
 #include "common/error.h"
 #include "model/model_arena.h"
+#include "support/full_model.h"
 
 namespace velora::ctrl_test {
 
@@ -30,11 +31,11 @@ struct ArenaWithModule {
   }
 
   HcpIdent wire(const char* name, std::int32_t width = 1) { return arena.make_wire(true, name, width); }
-  const Module& module() const { return arena.modules.get(top.ident_base.arena_handle); }
+  const Module& module() const { return arena.modules().get(top); }
   const std::vector<HcpIdent>& internal(HwComponentType t) const { return module().internal_hcps[static_cast<int>(t)]; }
 
-  const Expression& expr(const HcpIdent& e) const { return arena.expressions.get(e.ident_base.arena_handle); }
-  const Val& val(const HcpIdent& v) const { return arena.vals.get(v.ident_base.arena_handle); }
+  const Expression& expr(const HcpIdent& e) const { return arena.hcps().get_as<Expression>(e, "test"); }
+  const Val& val(const HcpIdent& v) const { return arena.hcps().get_as<Val>(v, "test"); }
   std::string rel(const HcpIdent& h) const { return std::string(h.ident_base.rel_name()); }
 };
 
@@ -62,7 +63,7 @@ inline FlatEvent flatten(const ArenaWithModule& a, const UpdateEventIdent& ue) {
   out.clk_src = common.clk_src;
   UpdateEventIdent basic = ue;
   if (ue.ue_type == UeType::UE_COND) {
-    const UeCond& c = a.arena.ue_conds.get(ue.arena_handle);
+    const UeCond& c = a.arena.events().get_as<UeCond>(ue);
     EXPECT_EQ(c.conds.size(), 1u);
     out.cond = c.conds.at(0);
     const HcpIdent& cond = *c.conds.at(0);
@@ -75,7 +76,7 @@ inline FlatEvent flatten(const ArenaWithModule& a, const UpdateEventIdent& ue) {
     basic = *c.ues.at(0);
   }
   EXPECT_EQ(basic.ue_type, UeType::UE_BASIC);
-  const UeBasic& b = a.arena.ue_basics.get(basic.arena_handle);
+  const UeBasic& b = a.arena.events().get_as<UeBasic>(basic);
   out.src = b.src;
   out.des_slice = b.des_slice;
   out.src_slice = b.src_slice;

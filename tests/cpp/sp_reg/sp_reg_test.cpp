@@ -82,7 +82,7 @@ TEST(SpRegFactory, StateRegIsAGeneratedComponentWithItsTwoConstants) {
   EXPECT_EQ(sr.parent_module, a.top.ident_base.arena_handle);
   ASSERT_EQ(a.internal(HwComponentType::StateReg).size(), 1u);
   EXPECT_EQ(a.internal(HwComponentType::StateReg)[0], sr);
-  const StateReg& reg = a.arena.state_regs.get(sr.ident_base.arena_handle);
+  const StateReg& reg = a.arena.hcps().get_as<StateReg>(sr, "test");
   EXPECT_EQ(a.rel(reg.set_val), "s0_SET");
   EXPECT_EQ(a.rel(reg.unset_val), "s0_UNSET");
   EXPECT_EQ(a.val(reg.set_val).value.limbs(), std::vector<std::uint64_t>{1});
@@ -131,7 +131,7 @@ TEST(SpRegAssign, CounterAssignmentsUseTheFixedPriority) {
   NcpIdent node = a.arena.take_hcp(cnt, [&](auto& hcp) { return hcp.do_asm(src, std::nullopt, 0, 3, a.arena); });
   set_asm_pri_to_auto();
   EXPECT_EQ(node.ident_base.rel_name(), cnt.ident_base.abs_name() + "_asm");
-  const AsmNode& asm_node = a.arena.asm_nodes.get(node.ident_base.arena_handle);
+  const AsmNode& asm_node = a.arena.nodes().get_as<AsmNode>(node, "test");
   ASSERT_EQ(asm_node.asm_metas.size(), 1u);
   const AssignMeta& meta = asm_node.asm_metas[0];
   EXPECT_EQ(meta.des, cnt);
@@ -175,9 +175,9 @@ struct StateRegFixture : ::testing::Test {
     trig = a.wire("trig");
     qual = a.wire("qual");
   }
-  const StateReg& reg() const { return a.arena.state_regs.get(sr.ident_base.arena_handle); }
+  const StateReg& reg() const { return a.arena.hcps().get_as<StateReg>(sr, "test"); }
   void build(const TriggerSig& sig) {
-    auto r = a.arena.state_regs.take(sr.ident_base.arena_handle);
+    auto r = a.arena.hcps().take_as<StateReg>(sr, "test");
     r->trigger_sig = sig;
     r->build_update_event(a.arena);
   }
@@ -185,7 +185,7 @@ struct StateRegFixture : ::testing::Test {
 
 TEST_F(StateRegFixture, ClockAndOneTriggerGiveClearAndSet) {
   TriggerSig sig;
-  sig.set(TriggerSigSlot::Clk, clk);
+  sig.set(TriggerSlot::Clk, clk);
   sig.push_depend_node(trig, std::nullopt);
   build(sig);
   auto events = flat_pool(a, sr);
@@ -205,11 +205,11 @@ TEST_F(StateRegFixture, ClockAndOneTriggerGiveClearAndSet) {
 
 TEST_F(StateRegFixture, EveryTriggerInOrder) {
   TriggerSig sig;
-  sig.set(TriggerSigSlot::Clk, clk);
-  sig.set(TriggerSigSlot::Hold, hold);
-  sig.set(TriggerSigSlot::IntReset, rst);
-  sig.set(TriggerSigSlot::IntStart, start);
-  sig.set(TriggerSigSlot::Mrst, mrst);
+  sig.set(TriggerSlot::Clk, clk);
+  sig.set(TriggerSlot::Hold, hold);
+  sig.set(TriggerSlot::IntReset, rst);
+  sig.set(TriggerSlot::IntStart, start);
+  sig.set(TriggerSlot::Mrst, mrst);
   sig.push_depend_node(trig, qual);
   build(sig);
   auto events = flat_pool(a, sr);
@@ -233,7 +233,7 @@ TEST_F(StateRegFixture, NoClockIsRefused) {
 TEST_F(StateRegFixture, WideTriggerSignalIsRefused) {
   HcpIdent wide = a.wire("wide", 2);
   TriggerSig sig;
-  sig.set(TriggerSigSlot::Clk, clk);
+  sig.set(TriggerSlot::Clk, clk);
   sig.push_depend_node(trig, wide);
   std::string msg = fatal_message([&] { build(sig); });
   EXPECT_TRUE(contains(msg, "'" + sr.ident_base.abs_name() + "': signal '" + wide.ident_base.abs_name() +
@@ -243,13 +243,13 @@ TEST_F(StateRegFixture, WideTriggerSignalIsRefused) {
 
 TEST_F(StateRegFixture, RebuildingReplacesTheEventsOfTheEarlierBuild) {
   TriggerSig first;
-  first.set(TriggerSigSlot::Clk, clk);
+  first.set(TriggerSlot::Clk, clk);
   first.push_depend_node(trig, std::nullopt);
   first.push_depend_node(qual, std::nullopt);
   build(first);
   a.arena.bind_src(sr, trig, std::nullopt, 0, 1, std::nullopt, std::nullopt, std::nullopt);  // not a built event
   TriggerSig second;
-  second.set(TriggerSigSlot::Clk, clk);
+  second.set(TriggerSlot::Clk, clk);
   second.push_depend_node(start, std::nullopt);
   build(second);
   auto events = flat_pool(a, sr);
@@ -266,7 +266,7 @@ TEST(SyncRegEvents, ThreeBranchesTheSecondQualified) {
   HcpIdent clk = a.wire("clk"), mrst = a.wire("mrst"), q = a.wire("q");
   HcpIdent t0 = a.wire("t0"), t1 = a.wire("t1"), t2 = a.wire("t2");
   const std::string n = sy.ident_base.abs_name();
-  auto reg = a.arena.sync_regs.take(sy.ident_base.arena_handle);
+  auto reg = a.arena.hcps().take_as<SyncReg>(sy, "test");
   reg->build_support_signal(a.arena);
   ASSERT_TRUE(reg->support.has_value());
   const SyncReg::Support s = *reg->support;
@@ -287,8 +287,8 @@ TEST(SyncRegEvents, ThreeBranchesTheSecondQualified) {
   EXPECT_EQ(or_test.width, 3);
   EXPECT_EQ(a.expr(s.end_expr_inv).op, LogicOp::BitwiseInvr);
 
-  reg->trigger_sig.set(TriggerSigSlot::Clk, clk);
-  reg->trigger_sig.set(TriggerSigSlot::Mrst, mrst);
+  reg->trigger_sig.set(TriggerSlot::Clk, clk);
+  reg->trigger_sig.set(TriggerSlot::Mrst, mrst);
   reg->trigger_sig.push_depend_node(t0, std::nullopt);
   reg->trigger_sig.push_depend_node(t1, q);
   reg->trigger_sig.push_depend_node(t2, std::nullopt);
@@ -329,10 +329,10 @@ TEST(SyncRegEvents, MoreEntriesThanSlotsFailAfterBuilding) {
   ArenaWithModule a;
   HcpIdent sy = a.arena.make_sync_reg("j", 2);
   HcpIdent clk = a.wire("clk");
-  auto reg = a.arena.sync_regs.take(sy.ident_base.arena_handle);
+  auto reg = a.arena.hcps().take_as<SyncReg>(sy, "test");
   EXPECT_EQ(fatal_message([&] { reg->build_update_event(a.arena); }), "build_support_signal must be called first");
   reg->build_support_signal(a.arena);
-  reg->trigger_sig.set(TriggerSigSlot::Clk, clk);
+  reg->trigger_sig.set(TriggerSlot::Clk, clk);
   for (const char* t : {"t0", "t1", "t2"}) reg->trigger_sig.push_depend_node(a.wire(t), std::nullopt);
   EXPECT_EQ(fatal_message([&] { reg->build_update_event(a.arena); }),
             "SyncReg '" + sy.ident_base.abs_name() + "': 3 of 2 bit slots filled");
@@ -342,10 +342,10 @@ TEST(SyncRegEvents, MoreEntriesThanSlotsFailAfterBuilding) {
 TEST(SyncRegEvents, TheRegisterItselfCountsWithItsOwnWidth) {
   ArenaWithModule a;
   HcpIdent sy = a.arena.make_sync_reg("j", 2);
-  auto reg = a.arena.sync_regs.take(sy.ident_base.arena_handle);
+  auto reg = a.arena.hcps().take_as<SyncReg>(sy, "test");
   reg->build_support_signal(a.arena);
-  reg->trigger_sig.set(TriggerSigSlot::Clk, a.wire("clk"));
-  reg->trigger_sig.set(TriggerSigSlot::Hold, sy);  // 2 bits wide: refused
+  reg->trigger_sig.set(TriggerSlot::Clk, a.wire("clk"));
+  reg->trigger_sig.set(TriggerSlot::Hold, sy);  // 2 bits wide: refused
   std::string msg = fatal_message([&] { reg->build_update_event(a.arena); });
   EXPECT_TRUE(contains(msg, "signal '" + sy.ident_base.abs_name() + "' must be 1-bit, got 2")) << msg;
 }
@@ -358,7 +358,7 @@ TEST(CondWaitEvents, SupportAndEvents) {
   HcpIdent cw = a.arena.make_cond_wait_state_reg("w", cond, -1, -1);
   HcpIdent clk = a.wire("clk"), hold = a.wire("h"), rst = a.wire("r"), mrst = a.wire("m"), t = a.wire("t");
   const std::string n = cw.ident_base.abs_name();
-  auto reg = a.arena.cond_wait_state_regs.take(cw.ident_base.arena_handle);
+  auto reg = a.arena.hcps().take_as<CondWaitStateReg>(cw, "test");
   EXPECT_EQ(fatal_message([&] { reg->build_update_event(a.arena); }), "build_support_signal must be called first");
   reg->build_support_signal(a.arena);
   const CondWaitStateReg::Support s = *reg->support;
@@ -372,10 +372,10 @@ TEST(CondWaitEvents, SupportAndEvents) {
   EXPECT_EQ(end.a->ident, cw);
   EXPECT_EQ(end.b->ident, cond);
 
-  reg->trigger_sig.set(TriggerSigSlot::Clk, clk);
-  reg->trigger_sig.set(TriggerSigSlot::Hold, hold);
-  reg->trigger_sig.set(TriggerSigSlot::IntReset, rst);
-  reg->trigger_sig.set(TriggerSigSlot::Mrst, mrst);
+  reg->trigger_sig.set(TriggerSlot::Clk, clk);
+  reg->trigger_sig.set(TriggerSlot::Hold, hold);
+  reg->trigger_sig.set(TriggerSlot::IntReset, rst);
+  reg->trigger_sig.set(TriggerSlot::Mrst, mrst);
   reg->trigger_sig.push_depend_node(t, std::nullopt);
   reg->build_update_event(a.arena);
   reg.put_back();
@@ -393,10 +393,10 @@ TEST(CondWaitEvents, OneBitSliceOfAWideConditionIsAValidCondition) {
   ArenaWithModule a;
   HcpIdent cond = a.wire("c", 8);
   HcpIdent cw = a.arena.make_cond_wait_state_reg("w", cond, 3, 4);
-  auto reg = a.arena.cond_wait_state_regs.take(cw.ident_base.arena_handle);
+  auto reg = a.arena.hcps().take_as<CondWaitStateReg>(cw, "test");
   reg->build_support_signal(a.arena);
   EXPECT_EQ(a.expr(reg->support->end_expr).b->slice, (Slice{3, 4}));
-  reg->trigger_sig.set(TriggerSigSlot::Clk, a.wire("clk"));
+  reg->trigger_sig.set(TriggerSlot::Clk, a.wire("clk"));
   reg->trigger_sig.push_depend_node(a.wire("t"), std::nullopt);
   reg->build_update_event(a.arena);
   const HcpIdent end_expr = reg->support->end_expr;
@@ -411,10 +411,10 @@ TEST(CondWaitEvents, SliceThatIsNotValidReadsTheWholeCondition) {
   ArenaWithModule a;
   HcpIdent cond = a.wire("c");
   HcpIdent cw = a.arena.make_cond_wait_state_reg("w", cond, 2, 1);
-  auto reg = a.arena.cond_wait_state_regs.take(cw.ident_base.arena_handle);
+  auto reg = a.arena.hcps().take_as<CondWaitStateReg>(cw, "test");
   reg->build_support_signal(a.arena);
   EXPECT_FALSE(a.expr(reg->support->end_expr).b->slice.has_value());
-  reg->trigger_sig.set(TriggerSigSlot::Clk, a.wire("clk"));
+  reg->trigger_sig.set(TriggerSlot::Clk, a.wire("clk"));
   reg->build_update_event(a.arena);
   EXPECT_EQ(reg->get_update_pool().size(), 1u);
 }
@@ -423,9 +423,9 @@ TEST(CondWaitEvents, WideConditionWithoutSliceIsRefused) {
   ArenaWithModule a;
   HcpIdent cond = a.wire("c", 8);
   HcpIdent cw = a.arena.make_cond_wait_state_reg("w", cond, -1, -1);
-  auto reg = a.arena.cond_wait_state_regs.take(cw.ident_base.arena_handle);
+  auto reg = a.arena.hcps().take_as<CondWaitStateReg>(cw, "test");
   reg->build_support_signal(a.arena);
-  reg->trigger_sig.set(TriggerSigSlot::Clk, a.wire("clk"));
+  reg->trigger_sig.set(TriggerSlot::Clk, a.wire("clk"));
   std::string msg = fatal_message([&] { reg->build_update_event(a.arena); });
   EXPECT_TRUE(contains(msg, "'" + cw.ident_base.abs_name() + "': signal '" + cond.ident_base.abs_name() +
                                 "' must be 1-bit, got 8"))
@@ -440,7 +440,7 @@ TEST_P(CycleWaitSupport, ConstantsFollowTheCount) {
   auto [n, w] = GetParam();
   ArenaWithModule a;
   HcpIdent cy = a.arena.make_cycle_wait_state_reg("y", n);
-  auto reg = a.arena.cycle_wait_state_regs.take(cy.ident_base.arena_handle);
+  auto reg = a.arena.hcps().take_as<CycleWaitStateReg>(cy, "test");
   EXPECT_EQ(reg->width, w);
   reg->build_support_signal(a.arena);
   const auto& s = *reg->support;
@@ -466,13 +466,13 @@ INSTANTIATE_TEST_SUITE_P(Table, CycleWaitSupport,
 TEST(CycleWaitEvents, OrderAndRanges) {
   ArenaWithModule a;
   HcpIdent cy = a.arena.make_cycle_wait_state_reg("y", 4);
-  auto reg = a.arena.cycle_wait_state_regs.take(cy.ident_base.arena_handle);
+  auto reg = a.arena.hcps().take_as<CycleWaitStateReg>(cy, "test");
   EXPECT_EQ(fatal_message([&] { reg->build_update_event(a.arena); }), "build_support_signal must be called first");
   reg->build_support_signal(a.arena);
-  reg->trigger_sig.set(TriggerSigSlot::Clk, a.wire("clk"));
-  reg->trigger_sig.set(TriggerSigSlot::Hold, a.wire("h"));
-  reg->trigger_sig.set(TriggerSigSlot::IntReset, a.wire("r"));
-  reg->trigger_sig.set(TriggerSigSlot::Mrst, a.wire("m"));
+  reg->trigger_sig.set(TriggerSlot::Clk, a.wire("clk"));
+  reg->trigger_sig.set(TriggerSlot::Hold, a.wire("h"));
+  reg->trigger_sig.set(TriggerSlot::IntReset, a.wire("r"));
+  reg->trigger_sig.set(TriggerSlot::Mrst, a.wire("m"));
   reg->trigger_sig.push_depend_node(a.wire("t"), a.wire("q"));
   reg->build_update_event(a.arena);
   const auto s = *reg->support;

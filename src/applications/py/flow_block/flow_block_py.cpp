@@ -1,8 +1,11 @@
 // `ModelArena` methods of the flow-block lifecycle, the block factories and
 // `build_flow`.
+#include <ostream>
 #include <string>
 
+#include "applications/py/core/py_text_stream.h"
 #include "applications/py/model/method_tables.h"
+#include "model/common/diagnostics.h"
 
 namespace velora::py {
 namespace {
@@ -23,7 +26,32 @@ std::int32_t get_last_skeleton_flow_block_type(Call& call) {
   return static_cast<std::int32_t>(call.model().get_last_skeleton_flow_block_type());
 }
 
-void build_flow(Call& call) { call.model().build_flow(); }
+/// Installs a diagnostic sink on the model for the life of the guard.
+class DiagnosticsScope {
+ public:
+  DiagnosticsScope(velora::ModelArena& model, velora::DiagnosticSink& sink)
+      : model_(model), before_(model.set_diagnostics(&sink)) {}
+  DiagnosticsScope(const DiagnosticsScope&) = delete;
+  DiagnosticsScope& operator=(const DiagnosticsScope&) = delete;
+  ~DiagnosticsScope() { model_.set_diagnostics(before_); }
+
+ private:
+  velora::ModelArena& model_;
+  velora::DiagnosticSink* before_;
+};
+
+// The compilers' warning lines go to sys.stderr. When the build itself
+// fails, its error is raised; a failure to print a warning is dropped then.
+void build_flow(Call& call) {
+  PyTextStreamBuf buffer("stderr");
+  std::ostream out(&buffer);
+  velora::StreamDiagnosticSink sink(out);
+  {
+    DiagnosticsScope scope(call.model(), sink);
+    call.model().build_flow();
+  }
+  if (!buffer.finish()) throw PythonErrorSet{};
+}
 
 velora::FlowBlockIdent mk_flow_block_seq(Call& call, std::string_view name) {
   return call.model().mk_flow_block_seq(name);

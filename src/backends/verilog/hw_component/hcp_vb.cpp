@@ -7,6 +7,7 @@
 #include "backends/verilog/hw_component/verilog_text.h"
 #include "common/error.h"
 #include "model/model_arena.h"
+#include "model/hw_component/component_store.h"
 
 namespace velora {
 namespace {
@@ -111,7 +112,7 @@ const IoWire& io_wire_of(const ModelArena& arena, const HcpIdent& hcp, std::stri
     msg.append(", not on an IoWire");
     fatal(std::move(msg));
   }
-  return arena.io_wires.get(hcp.ident_base.arena_handle);
+  return arena.hcps().get_as<IoWire>(hcp, "gen_io_line_vb");
 }
 
 // ---------------------------------------------------------------- procedural blocks

@@ -6,6 +6,7 @@
 #include "backends/verilog/hw_component/verilog_text.h"
 #include "common/error.h"
 #include "model/model_arena.h"
+#include "model/hw_component/common/event_store.h"
 
 namespace velora {
 namespace {
@@ -94,11 +95,11 @@ class Transpiler {
  private:
   void push(const UpdateEventIdent& ue, std::size_t indent) {
     switch (ue.ue_type) {
-      case UeType::UE_BASIC: stack_.push_back({ue.ue_type, &arena_.ue_basics.get(ue.arena_handle), indent}); return;
-      case UeType::UE_GRP: stack_.push_back({ue.ue_type, &arena_.ue_grps.get(ue.arena_handle), indent}); return;
-      case UeType::UE_COND: stack_.push_back({ue.ue_type, &arena_.ue_conds.get(ue.arena_handle), indent}); return;
+      case UeType::UE_BASIC: stack_.push_back({ue.ue_type, &arena_.events().get_as<UeBasic>(ue), indent}); return;
+      case UeType::UE_GRP: stack_.push_back({ue.ue_type, &arena_.events().get_as<UeGrp>(ue), indent}); return;
+      case UeType::UE_COND: stack_.push_back({ue.ue_type, &arena_.events().get_as<UeCond>(ue), indent}); return;
       case UeType::UE_SWITCH:
-        stack_.push_back({ue.ue_type, &arena_.ue_switches.get(ue.arena_handle), indent});
+        stack_.push_back({ue.ue_type, &arena_.events().get_as<UeSwitch>(ue), indent});
         return;
       case UeType::UE_UNTYPE: break;
     }

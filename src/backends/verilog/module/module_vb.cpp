@@ -5,6 +5,8 @@
 
 #include "backends/verilog/hw_component/hcp_vb.h"
 #include "model/model_arena.h"
+#include "model/hw_component/component_store.h"
+#include "model/module/module_store.h"
 
 namespace velora {
 namespace {
@@ -63,9 +65,9 @@ void write_declarations(TextWriter& out, const ModelArena& arena, const Module& 
 
 void write_sub_module_nets(TextWriter& out, const ModelArena& arena, const Module& module) {
   for (const ModuleIdent& sub_i : module.sub_modules) {
-    const Module& sub = arena.modules.get(sub_i.ident_base.arena_handle);
+    const Module& sub = arena.modules().get_linked(sub_i.ident_base.arena_handle);
     for_each_of_kind(sub, HwComponentType::IoWire, [&](const HcpIdent& hcp) {
-      if (arena.io_wires.get(hcp.ident_base.arena_handle).is_input) return;
+      if (arena.hcps().get_as<IoWire>(hcp, "gen_module_blk_vb").is_input) return;
       gen_parent_net_line_vb(out, arena, hcp);
       out.write('\n');
     });
@@ -86,7 +88,7 @@ void write_blocks(TextWriter& out, const ModelArena& arena, const Module& module
 
 void write_instances(TextWriter& out, const ModelArena& arena, const Module& module) {
   for (const ModuleIdent& sub_i : module.sub_modules) {
-    const Module& sub = arena.modules.get(sub_i.ident_base.arena_handle);
+    const Module& sub = arena.modules().get_linked(sub_i.ident_base.arena_handle);
     const std::string name = module_sim_name_vb(sub.module_ident);
     out.write(name);
     out.write("  ");
@@ -95,7 +97,7 @@ void write_instances(TextWriter& out, const ModelArena& arena, const Module& mod
     bool first = true;
     for_each_of_kind(sub, HwComponentType::IoWire, [&](const HcpIdent& hcp) {
       const std::string port = gen_var_name_vb(arena, hcp);
-      const bool is_input = arena.io_wires.get(hcp.ident_base.arena_handle).is_input;
+      const bool is_input = arena.hcps().get_as<IoWire>(hcp, "gen_module_blk_vb").is_input;
       const std::string connection = is_input ? gen_agent_input_vb(arena, hcp) : port;
       if (!first) out.write(",\n");
       first = false;
@@ -121,7 +123,7 @@ void init_module_vb(ModelArena& arena, const ModuleIdent& module) {
     const ModuleIdent current = todo.back();
     todo.pop_back();
     arena.sort_update_event_pool(current);
-    const Module& m = arena.modules.get(current.ident_base.arena_handle);
+    const Module& m = arena.modules().get_linked(current.ident_base.arena_handle);
     todo.insert(todo.end(), m.sub_modules.rbegin(), m.sub_modules.rend());
   }
 }

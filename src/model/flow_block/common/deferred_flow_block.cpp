@@ -3,19 +3,27 @@
 #include <string>
 
 #include "common/error.h"
+#include "model/flow_block/common/flow_block_store.h"
+#include "model/model_arena.h"
 
 namespace velora {
 
-FlowBlockKindTraits kind_traits(FlowBlockType type) {
-  switch (type) {
-    case FlowBlockType::CondIf: return {FlowBlockJoinPolicy::SubFlow, true};
-    case FlowBlockType::CondElif: return {FlowBlockJoinPolicy::ConFlow, false};
-    case FlowBlockType::ZeroCondIf: return {FlowBlockJoinPolicy::BasicNodeFlow, true};
-    case FlowBlockType::ZeroCondElif: return {FlowBlockJoinPolicy::ConFlow, false};
-    case FlowBlockType::ZeroSwitch: return {FlowBlockJoinPolicy::BasicNodeFlow, false};
-    default: return {FlowBlockJoinPolicy::SubFlow, false};
-  }
-}
+// The block kinds without a compiler yet, one line each.
+#define VELORA_DEFERRED_KINDS_(X) \
+  X(CondIf)                       \
+  X(CondElif)                     \
+  X(ZeroCondIf)                   \
+  X(ZeroCondElif)                 \
+  X(ZeroSwitch)                   \
+  X(ZeroSwitchCase)               \
+  X(WhileLoop)                    \
+  X(DoWhile)                      \
+  X(CounterLoop)                  \
+  X(Wait)                         \
+  X(Pipeline)                     \
+  X(Zync)                         \
+  X(Pick)                         \
+  X(PickIf)
 
 namespace {
 
@@ -187,5 +195,24 @@ void add_con(FlowBlockType type, FlowBlockBase& base, const FlowBlockIdent& bloc
 void not_built(FlowBlockType type) { fatal(deferred_rules(type).not_built_msg); }
 
 }  // namespace deferred_detail
+
+FlowBlockIdent make_flow_block_record(ModelArena& arena, FlowBlockType type, std::string_view name) {
+  switch (type) {
+    case FlowBlockType::Sequential: return arena.mk_flow_block_seq(name);
+    case FlowBlockType::Parallel: return arena.mk_flow_block_par_auto(name);
+#define VELORA_DEFERRED_RECORD_(V, ...) \
+  case FlowBlockType::V:                \
+    return arena.blocks().insert(DeferredFlowBlock<FlowBlockType::V>(name));
+    VELORA_DEFERRED_KINDS_(VELORA_DEFERRED_RECORD_)
+#undef VELORA_DEFERRED_RECORD_
+  }
+  fatal("FlowBlockType out of range");
+}
+
+// The kinds whose compilers are not written yet; a kind's line moves to its
+// own source file with its record.
+#define VELORA_DEFERRED_GROUP_(V, ...) VELORA_FLOW_BLOCK_GROUP(V, DeferredFlowBlock<FlowBlockType::V>)
+VELORA_DEFERRED_KINDS_(VELORA_DEFERRED_GROUP_)
+#undef VELORA_DEFERRED_GROUP_
 
 }  // namespace velora

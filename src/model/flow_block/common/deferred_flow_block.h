@@ -14,16 +14,9 @@
 #include <optional>
 #include <string>
 
-#include "model/flow_block/common/flow_block.h"
+#include "model/flow_block/common/flow_block_record.h"
 
 namespace velora {
-
-/// The join policy and chain_master every block of a kind is made with.
-struct FlowBlockKindTraits {
-  FlowBlockJoinPolicy join_policy;
-  bool chain_master;
-};
-FlowBlockKindTraits kind_traits(FlowBlockType type);
 
 /// The element rules of a kind, as data.
 struct DeferredKindRules {
@@ -50,6 +43,11 @@ const DeferredKindRules& deferred_rules(FlowBlockType type);
 /// The kind's check_prefinalize text for a block with these elements.
 std::optional<std::string> deferred_check_prefinalize(FlowBlockType type, const FlowBlockBase& base);
 
+/// A bare block of a kind still without a compiler (a sequence or a parallel
+/// block for those two kinds), made with the kind's join policy and
+/// chain_master.
+FlowBlockIdent make_flow_block_record(ModelArena& arena, FlowBlockType type, std::string_view name);
+
 namespace deferred_detail {
 [[noreturn]] [[gnu::cold]] void not_buildable(FlowBlockType type);
 void add_element(FlowBlockType type, FlowBlockBase& base, const NcpIdent& node);
@@ -59,18 +57,13 @@ void add_con(FlowBlockType type, FlowBlockBase& base, const FlowBlockIdent& bloc
 }  // namespace deferred_detail
 
 template <FlowBlockType Type>
-class DeferredFlowBlock final : public FlowBlock {
+class DeferredFlowBlock final : public FlowBlockRecord<Type> {
  public:
-  FlowBlockBase base;
+  using FlowBlockRecord<Type>::base;
 
   DeferredFlowBlock() = default;
-  explicit DeferredFlowBlock(std::string_view name)
-      : base(Type, kind_traits(Type).join_policy, name, kind_traits(Type).chain_master) {}
+  explicit DeferredFlowBlock(std::string_view name) : FlowBlockRecord<Type>(name) {}
 
-  void set_arena_handle(const ArenaHandle& h) { base.ident.ident_base.arena_handle = h; }
-
-  const FlowBlockBase& get_base() const override { return base; }
-  FlowBlockBase& get_base_mut() override { return base; }
   void add_element_in_flow_block(const NcpIdent& node) override { deferred_detail::add_element(Type, base, node); }
   void add_sub_flow_block(const FlowBlockIdent& block) override { deferred_detail::add_sub(Type, base, block); }
   void add_con_flow_block(const FlowBlockIdent& block) override { deferred_detail::add_con(Type, base, block); }

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/error.h"
+#include "model/flow_block/common/flow_block_record.h"
 
 namespace velora {
 
@@ -19,6 +20,10 @@ std::optional<NcpIdent> FlowBlock::summarize_as_node() const {
 }
 
 void FlowBlock::adopt_ext_sources(ModelArena&) {}
+
+namespace flow_block_record_detail {
+void not_built(const char* message) { fatal(message); }
+}  // namespace flow_block_record_detail
 
 void expect_asm_node(const NcpIdent& node, const char* message) {
   if (node.node_type != NodeType::Asm)

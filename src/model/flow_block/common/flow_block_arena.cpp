@@ -17,49 +17,24 @@
 #include <string>
 
 #include "common/error.h"
+#include "model/flow_block/common/flow_block_store.h"
+#include "model/flow_block/par/flow_block_par.h"
+#include "model/flow_block/seq/flow_block_seq.h"
 #include "model/model_arena.h"
+#include "model/module/module_store.h"
 
 namespace velora {
 
 // ---------------------------------------------------------------- factories
 
-template <class Record, class... Args>
-static FlowBlockIdent insert_block(ArenaGroup<Record>& group, Args&&... args) {
-  Record record(std::forward<Args>(args)...);
-  const ArenaHandle h = group.insert(std::move(record));
-  return group.get(h).base.ident;
-}
-
-FlowBlockIdent ModelArena::mk_flow_block_seq(std::string_view name) { return insert_block(flow_seqs, name); }
+FlowBlockIdent ModelArena::mk_flow_block_seq(std::string_view name) { return blocks().insert(FlowBlockSeq(name)); }
 
 FlowBlockIdent ModelArena::mk_flow_block_par_auto(std::string_view name) {
-  return insert_block(flow_pars, name, false);
+  return blocks().insert(FlowBlockPar(name, false));
 }
 
 FlowBlockIdent ModelArena::mk_flow_block_par_no_sync(std::string_view name) {
-  return insert_block(flow_pars, name, true);
-}
-
-FlowBlockIdent ModelArena::make_flow_block_record(FlowBlockType type, std::string_view name) {
-  switch (type) {
-    case FlowBlockType::Sequential: return insert_block(flow_seqs, name);
-    case FlowBlockType::Parallel: return insert_block(flow_pars, name, false);
-    case FlowBlockType::CondIf: return insert_block(flow_conds, name);
-    case FlowBlockType::CondElif: return insert_block(flow_cond_elifs, name);
-    case FlowBlockType::ZeroCondIf: return insert_block(flow_zero_cond_ifs, name);
-    case FlowBlockType::ZeroCondElif: return insert_block(flow_zero_cond_elifs, name);
-    case FlowBlockType::ZeroSwitch: return insert_block(flow_zero_switches, name);
-    case FlowBlockType::ZeroSwitchCase: return insert_block(flow_zero_switch_cases, name);
-    case FlowBlockType::WhileLoop: return insert_block(flow_whiles, name);
-    case FlowBlockType::DoWhile: return insert_block(flow_do_whiles, name);
-    case FlowBlockType::CounterLoop: return insert_block(flow_counter_loops, name);
-    case FlowBlockType::Wait: return insert_block(flow_waits, name);
-    case FlowBlockType::Pipeline: return insert_block(flow_pips, name);
-    case FlowBlockType::Zync: return insert_block(flow_zyncs, name);
-    case FlowBlockType::Pick: return insert_block(flow_picks, name);
-    case FlowBlockType::PickIf: return insert_block(flow_pick_ifs, name);
-  }
-  flow_dispatch::bad_block_type();
+  return blocks().insert(FlowBlockPar(name, true));
 }
 
 HcpIdent ModelArena::resolve_cond_slice(std::string_view name, const HcpIdent& cond, const OptSlice& slice) {
@@ -73,6 +48,7 @@ HcpIdent ModelArena::resolve_cond_slice(std::string_view name, const HcpIdent& c
 // ---------------------------------------------------------------- the stack
 
 void ModelArena::initialize_flow_block(const FlowBlockIdent& block) {
+  require_own(block);
   if (block.join_policy != FlowBlockJoinPolicy::ConFlow && !flow_block_stack.empty() &&
       flow_block_stack.back().status == BlockTrackStatus::LazyClosed)
     finalize_flow_block(flow_block_stack.back().block, false);
@@ -84,6 +60,7 @@ std::optional<std::string> ModelArena::check_flow_block_prefinalize(const FlowBl
 }
 
 void ModelArena::finalize_flow_block(const FlowBlockIdent& block, bool recursive) {
+  require_own(block);
   if (flow_block_stack.empty()) fatal("flow block stack is empty");
   if (!(flow_block_stack.back().block == block)) {
     if (recursive) fatal("finalize_flow_block: recursive finalize must not mismatch the expected block");
@@ -121,7 +98,7 @@ void ModelArena::finalize_flow_block(const FlowBlockIdent& block, bool recursive
   if (cur.stage != ModuleInitStage::FlowBlockInit)
     fatal(std::string("finalize_flow_block: expected FlowBlockInit stage on module trace stack, got ") +
           std::string(variant_name(cur.stage)));
-  modules.take(cur.module.ident_base.arena_handle)->flow_blocks.push_back(block);
+  modules().take(cur.module)->flow_blocks.push_back(block);
   flow_block_stack.pop_back();
 }
 
@@ -148,7 +125,7 @@ void ModelArena::attach_basic_node_to_flow_block(const NcpIdent& node) {
     finalize_flow_block(flow_block_stack.back().block, false);
   if (flow_block_stack.empty()) {
     if (!top_module) fatal("add_basic_node_to_top_module: no top module set");
-    modules.take(top_module->ident_base.arena_handle)->basic_nodes_i.push_back(node);
+    modules().take(*top_module)->basic_nodes_i.push_back(node);
     return;
   }
   take_flow_block(flow_block_stack.back().block, [&](FlowBlock& b) { b.add_element_in_flow_block(node); });
@@ -156,8 +133,14 @@ void ModelArena::attach_basic_node_to_flow_block(const NcpIdent& node) {
 
 // ---------------------------------------------------------------- build
 
+const FlowBlock& ModelArena::get_flow_block(const FlowBlockIdent& ident) const { return blocks().get(ident); }
+
+void ModelArena::take_flow_block_erased(const FlowBlockIdent& ident, FunctionRef<void(FlowBlock&)> f) {
+  blocks().take(ident, f);
+}
+
 const FlowBlockBase& ModelArena::flow_block_base(const FlowBlockIdent& block) const {
-  return visit_flow_block(block, [](const FlowBlock& b) -> const FlowBlockBase& { return b.get_base(); });
+  return get_flow_block(block).get_base();
 }
 
 void ModelArena::build_hw_master(const FlowBlockIdent& root) {
@@ -202,23 +185,5 @@ void ModelArena::build_hw_master(const FlowBlockIdent& root) {
     stack.pop_back();
   }
 }
-
-Taken<FlowBlockCondElif> ModelArena::take_flow_block_cond_elif(const FlowBlockIdent& ident) {
-  if (ident.block_type != FlowBlockType::CondElif)
-    flow_dispatch::type_mismatch(ident.block_type, FlowBlockType::CondElif);
-  return flow_cond_elifs.take(ident.ident_base.arena_handle);
-}
-
-Taken<FlowBlockPickIf> ModelArena::take_flow_block_pick_if(const FlowBlockIdent& ident) {
-  if (ident.block_type != FlowBlockType::PickIf) flow_dispatch::type_mismatch(ident.block_type, FlowBlockType::PickIf);
-  return flow_pick_ifs.take(ident.ident_base.arena_handle);
-}
-
-namespace flow_dispatch {
-void bad_block_type() { fatal("FlowBlockType out of range"); }
-void type_mismatch(FlowBlockType actual, FlowBlockType expected) {
-  fatal_not_equal("take_flow_block: block type mismatch", variant_name(actual), variant_name(expected));
-}
-}  // namespace flow_dispatch
 
 }  // namespace velora

@@ -5,6 +5,9 @@
 #include "common/error.h"
 #include "model/hw_component/common/asm_meta_helper/grp_pool.h"
 #include "model/model_arena.h"
+#include "model/nodes/asm_node.h"
+#include "model/nodes/node_store.h"
+#include "model/flow_block/common/flow_block.h"
 
 namespace velora {
 
@@ -91,7 +94,7 @@ const std::vector<AssignMeta>& asm_metas_of(const ModelArena& arena, const NcpId
   if (node.node_type != NodeType::Asm)
     fatal_not_equal("flow-block basic nodes must be AsmNode", variant_name(node.node_type),
                     variant_name(NodeType::Asm));
-  return arena.asm_nodes.get(node.ident_base.arena_handle).asm_metas;
+  return arena.nodes().get_as<AsmNode>(node, "gen_unified_asm_meta_flat").asm_metas;
 }
 
 }  // namespace

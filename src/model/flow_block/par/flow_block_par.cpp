@@ -17,9 +17,13 @@
 #include <string>
 
 #include "common/error.h"
+#include "model/flow_block/common/flow_block_store.h"
 #include "model/model_arena.h"
+#include "model/nodes/ncp_node.h"
 
 namespace velora {
+
+VELORA_FLOW_BLOCK_GROUP(Parallel, FlowBlockPar)
 
 void FlowBlockPar::add_element_in_flow_block(const NcpIdent& node) {
   expect_asm_node(node, "flow-block basic nodes must be AsmNode");
@@ -27,11 +31,6 @@ void FlowBlockPar::add_element_in_flow_block(const NcpIdent& node) {
 }
 
 void FlowBlockPar::add_sub_flow_block(const FlowBlockIdent& block) { base.push_sub_block(block); }
-
-NodeWrap FlowBlockPar::summarize_as_block() const {
-  if (!summary) fatal("flow block has not been built");
-  return *summary;
-}
 
 std::optional<std::string> FlowBlockPar::check_prefinalize() const {
   if (base.sub_blocks_i.empty() && base.basic_nodes.empty()) return std::string("parallel flow block has no element");

@@ -11,13 +11,12 @@
 #include <cstdint>
 #include <optional>
 
-#include "model/flow_block/common/flow_block.h"
+#include "model/flow_block/common/flow_block_record.h"
 
 namespace velora {
 
-class FlowBlockPar final : public FlowBlock {
+class FlowBlockPar final : public FlowBlockRecord<FlowBlockType::Parallel> {
  public:
-  FlowBlockBase base;
   /// The state of the merged zero-cycle content, when there is any.
   std::optional<NcpIdent> asm_state_node;
   /// The sync node of the synchronised variant, when one was needed.
@@ -28,22 +27,14 @@ class FlowBlockPar final : public FlowBlock {
   /// IN_CONSIST_CYCLE_USED.
   std::int32_t max_cycle = 0;
   bool no_sync = false;
-  std::optional<NodeWrap> summary;
 
   FlowBlockPar() = default;
-  FlowBlockPar(std::string_view name, bool no_sync_variant)
-      : base(FlowBlockType::Parallel, FlowBlockJoinPolicy::SubFlow, name, false), no_sync(no_sync_variant) {}
+  FlowBlockPar(std::string_view name, bool no_sync_variant) : FlowBlockRecord(name), no_sync(no_sync_variant) {}
 
-  void set_arena_handle(const ArenaHandle& h) { base.ident.ident_base.arena_handle = h; }
-
-  const FlowBlockBase& get_base() const override { return base; }
-  FlowBlockBase& get_base_mut() override { return base; }
   /// Assignment nodes only.
   void add_element_in_flow_block(const NcpIdent& node) override;
   /// Any child.
   void add_sub_flow_block(const FlowBlockIdent& block) override;
-  /// Fatal "flow block has not been built" before the build.
-  NodeWrap summarize_as_block() const override;
   /// "parallel flow block has no element" / "parallel flow block does not
   /// support con blocks".
   std::optional<std::string> check_prefinalize() const override;

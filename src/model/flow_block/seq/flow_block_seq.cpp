@@ -17,9 +17,13 @@
 #include <string>
 
 #include "common/error.h"
+#include "model/flow_block/common/flow_block_store.h"
 #include "model/model_arena.h"
+#include "model/nodes/ncp_node.h"
 
 namespace velora {
+
+VELORA_FLOW_BLOCK_GROUP(Sequential, FlowBlockSeq)
 
 void FlowBlockSeq::add_element_in_flow_block(const NcpIdent& node) {
   expect_asm_node(node, "flow-block basic nodes must be AsmNode");
@@ -37,11 +41,6 @@ void FlowBlockSeq::add_sub_flow_block(const FlowBlockIdent& block) {
   }
   elements.push_back({kind, static_cast<std::uint32_t>(base.sub_blocks_i.size())});
   base.push_sub_block(block);
-}
-
-NodeWrap FlowBlockSeq::summarize_as_block() const {
-  if (!summary) fatal("flow block has not been built");
-  return *summary;
 }
 
 std::optional<std::string> FlowBlockSeq::check_prefinalize() const {

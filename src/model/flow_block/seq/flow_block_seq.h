@@ -11,7 +11,7 @@
 #include <optional>
 #include <vector>
 
-#include "model/flow_block/common/flow_block.h"
+#include "model/flow_block/common/flow_block_record.h"
 
 namespace velora {
 
@@ -24,27 +24,18 @@ struct SequenceEle {
   std::uint32_t index = 0;
 };
 
-class FlowBlockSeq final : public FlowBlock {
+class FlowBlockSeq final : public FlowBlockRecord<FlowBlockType::Sequential> {
  public:
-  FlowBlockBase base;
   std::vector<SequenceEle> elements;
-  std::optional<NodeWrap> summary;
 
   FlowBlockSeq() = default;
-  explicit FlowBlockSeq(std::string_view name)
-      : base(FlowBlockType::Sequential, FlowBlockJoinPolicy::SubFlow, name, false) {}
+  explicit FlowBlockSeq(std::string_view name) : FlowBlockRecord(name) {}
 
-  void set_arena_handle(const ArenaHandle& h) { base.ident.ident_base.arena_handle = h; }
-
-  const FlowBlockBase& get_base() const override { return base; }
-  FlowBlockBase& get_base_mut() override { return base; }
   /// Assignment nodes only; appended as a Basic element.
   void add_element_in_flow_block(const NcpIdent& node) override;
   /// SubFlow and BasicNodeFlow children; fatal "FlowBlockSeq::add_sub_flow_block:
   /// ConFlow children are not allowed as sub-blocks of a seq".
   void add_sub_flow_block(const FlowBlockIdent& block) override;
-  /// Fatal "flow block has not been built" before the build.
-  NodeWrap summarize_as_block() const override;
   /// "seq flow block has no element" / "seq flow block does not support con blocks".
   std::optional<std::string> check_prefinalize() const override;
   void build_hw_component(ModelArena& arena) override;

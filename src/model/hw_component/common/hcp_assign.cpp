@@ -4,6 +4,7 @@
 #include "model/controller/asm_priority.h"
 #include "model/hw_component/common/assign_meta.h"
 #include "model/model_arena.h"
+#include "model/hw_component/common/event_store.h"
 
 namespace velora {
 

@@ -43,7 +43,10 @@ struct HcpRecordBase {
   HcpIdent ident;
   HcpAssign hcp_assign;
 
-  void set_arena_handle(const ArenaHandle& h) { ident.ident_base.arena_handle = h; }
+  void set_arena_handle(const ArenaHandle& h, ModelId model) {
+    ident.ident_base.arena_handle = h;
+    ident.ident_base.set_model_id(model);
+  }
   const IdentBase& get_iden_base() const { return ident.ident_base; }
   IdentBase& get_iden_base_mut() { return ident.ident_base; }
   const HcpIdent& get_ident() const { return ident; }

@@ -3,24 +3,22 @@
 
 #include "common/error.h"
 #include "model/controller/asm_priority.h"
+#include "model/hw_component/common/event_store.h"
 #include "model/model_arena.h"
 
 namespace velora {
 
-namespace arena_dispatch {
+namespace event_store_detail {
 void ue_untype() { fatal("UpdateEventIdent has UeType::Untype"); }
-}  // namespace arena_dispatch
+void foreign_event(const UpdateEventIdent& ident) {
+  fatal("update event " + ident.name() + " belongs to another model");
+}
+}  // namespace event_store_detail
 
 namespace {
 
 constexpr const char* kClkFreeWithSrc = "make_ue_*: clk_src must be None when clk_mode is ClkFree";
 
-template <class T>
-UpdateEventIdent insert_ue(ArenaGroup<T>& group, T ue) {
-  UpdateEventIdent ident = ue.ident;
-  ident.arena_handle = group.insert(std::move(ue));
-  return ident;
-}
 
 template <class T>
 T new_ue() {
@@ -60,7 +58,7 @@ UpdateEventIdent ModelArena::make_ue_basic(const HcpIdent& src, std::int32_t des
   ue.src = src;
   ue.des_slice = Slice{des_start, des_stop};
   ue.src_slice = Slice{src_start, src_stop};
-  return insert_ue(ue_basics, std::move(ue));
+  return events().insert(std::move(ue));
 }
 
 UpdateEventIdent ModelArena::make_ue_full(const std::optional<HcpIdent>& cond_a,
@@ -91,7 +89,7 @@ UpdateEventIdent ModelArena::make_ue_add_dis(const std::optional<HcpIdent>& cond
   ue.common.clk_mode = inner_common.clk_mode;
   ue.common.clk_src = inner_common.clk_src;
   ue.add_entry(cond, inner);
-  return insert_ue(ue_conds, std::move(ue));
+  return events().insert(std::move(ue));
 }
 
 UpdateEventIdent ModelArena::make_ue_mux(const UpdateEventIdent& left, const UpdateEventIdent& right,
@@ -110,7 +108,7 @@ UpdateEventIdent ModelArena::make_ue_mux(const UpdateEventIdent& left, const Upd
   ue.common.clk_mode = ClockMode::ClkUnused;
   ue.add_entry(cond, left);
   ue.add_entry(std::nullopt, right);
-  return insert_ue(ue_conds, std::move(ue));
+  return events().insert(std::move(ue));
 }
 
 UpdateEventIdent ModelArena::make_ue_grp(std::vector<UpdateEventIdent> children) {
@@ -122,7 +120,7 @@ UpdateEventIdent ModelArena::make_ue_grp(std::vector<UpdateEventIdent> children)
     ue.common.clk_src = first.clk_src;
   }
   ue.children = std::move(children);
-  return insert_ue(ue_grps, std::move(ue));
+  return events().insert(std::move(ue));
 }
 
 UpdateEventIdent ModelArena::make_ue_cond(const std::vector<std::optional<HcpIdent>>& conds,
@@ -133,7 +131,7 @@ UpdateEventIdent ModelArena::make_ue_cond(const std::vector<std::optional<HcpIde
   ue.ues.reserve(ues.size());
   for (std::size_t k = 0; k < ues.size(); ++k)
     ue.add_entry(k < conds.size() ? conds[k] : std::nullopt, ues[k]);
-  return insert_ue(ue_conds, std::move(ue));
+  return events().insert(std::move(ue));
 }
 
 UpdateEventIdent ModelArena::make_ue_switch(const HcpIdent& selector, std::vector<std::int32_t> match_vals,
@@ -143,7 +141,7 @@ UpdateEventIdent ModelArena::make_ue_switch(const HcpIdent& selector, std::vecto
   ue.selector = selector;
   ue.sub_stmt_idxs = std::move(match_vals);
   ue.sub_stmts = std::move(ues);
-  return insert_ue(ue_switches, std::move(ue));
+  return events().insert(std::move(ue));
 }
 
 const UeCommon& ModelArena::get_ue_common(const UpdateEventIdent& ident) const {
@@ -151,14 +149,8 @@ const UeCommon& ModelArena::get_ue_common(const UpdateEventIdent& ident) const {
 }
 
 UeCommon& ModelArena::get_ue_common_mut(const UpdateEventIdent& ident) {
-  switch (ident.ue_type) {
-    case UeType::UE_BASIC: return ue_basics.get_mut(ident.arena_handle).common;
-    case UeType::UE_GRP: return ue_grps.get_mut(ident.arena_handle).common;
-    case UeType::UE_COND: return ue_conds.get_mut(ident.arena_handle).common;
-    case UeType::UE_SWITCH: return ue_switches.get_mut(ident.arena_handle).common;
-    default: break;
-  }
-  arena_dispatch::ue_untype();
+  // The arena is not const here, so giving up the const of the shared view is sound.
+  return const_cast<UeCommon&>(get_ue_common(ident));
 }
 
 }  // namespace velora

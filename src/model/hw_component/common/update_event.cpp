@@ -5,6 +5,7 @@
 
 #include "common/error.h"
 #include "model/model_arena.h"
+#include "model/hw_component/common/event_store.h"
 
 namespace velora {
 

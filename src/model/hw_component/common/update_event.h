@@ -50,6 +50,8 @@ struct UpdateEventIdent {
   std::uint64_t global_id = 0;
   [[no_unique_address]] ArenaHandle arena_handle = ArenaHandle::nothing();
   UeType ue_type = UeType::UE_UNTYPE;
+  /// The model that stored the event, in three bytes of what would be padding.
+  std::uint8_t model_bytes[3] = {0, 0, 0};
 
   /// The empty identifier (kind UE_UNTYPE, nothing handle).
   UpdateEventIdent() = default;
@@ -59,8 +61,18 @@ struct UpdateEventIdent {
   /// "{kind}_{global id}", for example UE_COND_17.
   std::string name() const;
 
+  ModelId model_id() const {
+    return ModelId{model_bytes[0]} | (ModelId{model_bytes[1]} << 8) | (ModelId{model_bytes[2]} << 16);
+  }
+  void set_model_id(ModelId model) {
+    model_bytes[0] = static_cast<std::uint8_t>(model);
+    model_bytes[1] = static_cast<std::uint8_t>(model >> 8);
+    model_bytes[2] = static_cast<std::uint8_t>(model >> 16);
+  }
+
   friend bool operator==(const UpdateEventIdent&, const UpdateEventIdent&) = default;
 };
+static_assert(sizeof(UpdateEventIdent) == 24, "event identifiers stay three words");
 
 /// An event slot that may be empty (a branch that assigns nothing).
 using OptUeIdent = std::optional<UpdateEventIdent>;
@@ -85,7 +97,10 @@ struct UeRecordBase {
   UpdateEventIdent ident;
   UeCommon common;
 
-  void set_arena_handle(const ArenaHandle& h) { ident.arena_handle = h; }
+  void set_arena_handle(const ArenaHandle& h, ModelId model) {
+    ident.arena_handle = h;
+    ident.set_model_id(model);
+  }
 
   const UeCommon& get_ue_common() const { return common; }
   UeCommon& get_ue_common_mut() { return common; }

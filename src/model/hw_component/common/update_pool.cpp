@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/model_arena.h"
+#include "model/hw_component/common/event_store.h"
 
 namespace velora {
 

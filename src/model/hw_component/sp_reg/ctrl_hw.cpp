@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "common/error.h"
+#include "model/hw_component/component_store.h"
+#include "model/hw_component/common/event_store.h"
 #include "model/hw_component/sp_reg/sp_reg_base.h"
 #include "model/model_arena.h"
 
@@ -40,7 +42,7 @@ HcpIdent make_expr_empty(ModelArena& arena, std::string_view name, std::int32_t 
 
 void assign_expr_src(ModelArena& arena, const HcpIdent& expr_i, const HcpIdent& src) {
   std::int32_t src_width = width_of(arena, src);
-  auto expr = arena.expressions.take(expr_i.ident_base.arena_handle);
+  auto expr = arena.hcps().take_as<Expression>(expr_i, "assign_expr_src");
   if (expr->has_operands || expr->a) fatal("multiple expression assign detected");
   if (src_width != expr->width)
     fatal_not_equal("src expression assign wrapper doesn't cover entire expression", std::to_string(src_width),

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "applications/py/core/call.h"
-#include "applications/py/core/py_stdout.h"
+#include "applications/py/core/py_text_stream.h"
 #include "backends/verilog/backend.h"
 
 namespace velora::py {
@@ -51,7 +51,7 @@ PyObject* backend_new(PyTypeObject* type, PyObject* args, PyObject* kwargs) {
 // `emit(output_dir, top_file_name)`: routing, preparation and one file per
 // module; progress lines go to sys.stdout.
 void emit(Call& call, std::string_view output_dir, std::string_view top_file_name) {
-  PyStdoutBuf buffer;
+  PyTextStreamBuf buffer("stdout");
   std::ostream progress(&buffer);
   // When emission itself fails, its error is raised; a failure to print
   // progress is dropped with the buffer.

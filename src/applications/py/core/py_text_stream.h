@@ -1,6 +1,7 @@
-// A C++ output stream that writes to Python's `sys.stdout`, line by line, so
-// that progress reports interleave with the program's own output and can be
-// captured or redirected like it.
+// A C++ stream buffer that writes to one of Python's text streams
+// (`sys.stdout`, `sys.stderr`), line by line, so that progress reports and
+// warnings interleave with the program's own output and can be captured or
+// redirected like it.
 #pragma once
 
 #include <ostream>
@@ -11,10 +12,12 @@
 
 namespace velora::py {
 
-class PyStdoutBuf : public std::streambuf {
+class PyTextStreamBuf : public std::streambuf {
  public:
-  ~PyStdoutBuf() override;
-  /// Writes out what is pending; re-raises the first error `sys.stdout`
+  /// `stream`: the name of the attribute of `sys` ("stdout", "stderr").
+  explicit PyTextStreamBuf(const char* stream) : stream_(stream) {}
+  ~PyTextStreamBuf() override;
+  /// Writes out what is pending; re-raises the first error the stream
   /// raised (as the pending Python exception) and returns false then.
   bool finish();
 
@@ -26,6 +29,7 @@ class PyStdoutBuf : public std::streambuf {
  private:
   void write_pending();
 
+  const char* stream_;
   std::string pending_;
   PyObject* err_type_ = nullptr;
   PyObject* err_value_ = nullptr;

@@ -1,0 +1,22 @@
+// Everything of the model, for tests that reach into any part of it.
+#pragma once
+
+#include "model/complex_hardware/common/ccp_store.h"
+#include "model/flow_block/common/deferred_flow_block.h"
+#include "model/flow_block/common/flow_block_store.h"
+#include "model/flow_block/cond/flow_block_cond.h"
+#include "model/flow_block/loops/flow_block_loops.h"
+#include "model/flow_block/par/flow_block_par.h"
+#include "model/flow_block/pipeline/flow_block_pip.h"
+#include "model/flow_block/seq/flow_block_seq.h"
+#include "model/flow_block/wait/flow_block_wait.h"
+#include "model/flow_block/zync/flow_block_zync.h"
+#include "model/hw_component/common/event_store.h"
+#include "model/hw_component/component_store.h"
+#include "model/model_arena.h"
+#include "support/full_model.h"
+#include "model/module/module_store.h"
+#include "model/nodes/asm_node.h"
+#include "model/nodes/comb_nodes.h"
+#include "model/nodes/node_store.h"
+#include "model/nodes/reg_nodes.h"
