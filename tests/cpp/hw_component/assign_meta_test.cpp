@@ -142,8 +142,9 @@ TEST_F(AssignMetas, IfElseWhereOnlyTheIfBranchAssignsY) {
   ASSERT_EQ(pool.groups.size(), 2u);
   EXPECT_EQ(pool.groups[0].cond_rel_vecs, std::vector<HcpIdent>{c1});
   EXPECT_EQ(pool.groups[0].update_events, (OptUes{xa.ue, xb.ue}));
+  // The else branch does not assign y: y's group ends with the if branch.
   EXPECT_EQ(pool.groups[1].cond_rel_vecs, std::vector<HcpIdent>{c1});
-  EXPECT_EQ(pool.groups[1].update_events, (OptUes{ya.ue, std::nullopt}));
+  EXPECT_EQ(pool.groups[1].update_events, (OptUes{ya.ue}));
 
   std::vector<AssignMeta> merged = pool.gen_assign_metas(arena);
   ASSERT_EQ(merged.size(), 2u);
@@ -152,8 +153,9 @@ TEST_F(AssignMetas, IfElseWhereOnlyTheIfBranchAssignsY) {
   EXPECT_EQ(cx.ues, (OptUes{xa.ue, xb.ue}));
   EXPECT_TRUE(cx.is_last_occure);
   const UeCond& cy = cond(merged[1].ue);
-  EXPECT_EQ(cy.conds, (OptConds{c1, std::nullopt}));
-  EXPECT_EQ(cy.ues, (OptUes{ya.ue, std::nullopt}));
+  EXPECT_EQ(cy.conds, (OptConds{c1}));
+  EXPECT_EQ(cy.ues, (OptUes{ya.ue}));
+  EXPECT_FALSE(cy.is_last_occure);
   EXPECT_EQ(merged[1].clk_mode, ClockMode::ClkUnused);
 }
 
@@ -191,10 +193,48 @@ TEST_F(AssignMetas, GroupStartingAtALaterBranchIsGuardedByRelativeConditions) {
   const UeCond& rz = cond(merged[1].ue);
   EXPECT_EQ(rz.conds, (OptConds{k2, k3}));  // no unconditional entry
   EXPECT_FALSE(rz.is_last_occure);
-  // The head group is unchanged: x takes nothing in the elif and the else.
+  // The head group is unchanged: x takes nothing in the elif and the else,
+  // which therefore add no entry after its last one.
   const UeCond& rx = cond(merged[0].ue);
+  EXPECT_EQ(rx.conds, (OptConds{k1}));
+  EXPECT_EQ(rx.ues, (OptUes{xa.ue}));
+}
+
+TEST_F(AssignMetas, BranchesBetweenAGroupsEntriesGetEmptyEntries) {
+  // if c1: x=a  elif c2: y=b  else: x=e  -- x must not take e while c2
+  // holds, so the elif stays in x's conditional as an empty entry.
+  AssignMetaIfPool pool;
+  AssignMeta xa = meta(x), yb = meta(y), xe = meta(x);
+  pool.insert_asms(arena, c1, k1, {xa});
+  pool.insert_asms(arena, c2, k2, {yb});
+  pool.insert_asms(arena, std::nullopt, k3, {xe});
+  const UeCond& rx = cond(pool.gen_assign_metas(arena)[0].ue);
   EXPECT_EQ(rx.conds, (OptConds{k1, c2, std::nullopt}));
-  EXPECT_EQ(rx.ues, (OptUes{xa.ue, std::nullopt, std::nullopt}));
+  EXPECT_EQ(rx.ues, (OptUes{xa.ue, std::nullopt, xe.ue}));
+  EXPECT_TRUE(rx.is_last_occure);
+}
+
+// Regression: every branch added an empty entry to the group of every
+// destination assigned before it, so a chain of n branches that each assign
+// their own destination made n * (n + 1) / 2 entries (and as many lines of
+// Verilog). Each of those groups now holds just its own entry.
+TEST_F(AssignMetas, AChainOfBranchesWithTheirOwnDestinationsStaysLinear) {
+  constexpr int kBranches = 200;
+  std::vector<HcpIdent> des;
+  for (int i = 0; i < kBranches; ++i) des.push_back(arena.make_wire(true, "d" + std::to_string(i), 4));
+  AssignMetaIfPool if_pool;
+  AssignMetaSwitchPool switch_pool;
+  for (int i = 0; i < kBranches; ++i) {
+    if_pool.insert_asms(arena, i == 0 ? std::optional<HcpIdent>(c1) : std::optional<HcpIdent>(c2), k1,
+                        {meta(des[i])});
+    switch_pool.insert_asms(arena, x, i, {meta(des[i])});
+  }
+  ASSERT_EQ(if_pool.groups.size(), static_cast<std::size_t>(kBranches));
+  ASSERT_EQ(switch_pool.groups.size(), static_cast<std::size_t>(kBranches));
+  for (int i = 0; i < kBranches; ++i) {
+    EXPECT_EQ(if_pool.groups[i].update_events.size(), 1u);
+    EXPECT_EQ(switch_pool.groups[i].match_vals, std::vector<std::int32_t>{i});
+  }
 }
 
 TEST_F(AssignMetas, GroupStartingAtTheElseBranchIsGuardedByItsRelativeCondition) {
@@ -228,7 +268,7 @@ TEST_F(AssignMetas, IfPoolFailures) {
   pool.insert_asms(arena, c1, k1, {meta(x)});
   pool.insert_asms(arena, std::nullopt, k2, {meta(x)});
   // A head group takes no branch after its else branch.
-  EXPECT_EQ(first_line(fatal_message([&] { pool.insert_asms(arena, c2, k3, {}); })),
+  EXPECT_EQ(first_line(fatal_message([&] { pool.insert_asms(arena, c2, k3, {meta(x)}); })),
             not_equal_heading("the number of cond and ue should match"));
   AssignMetaIfGroup bad{x, {c1}, {meta(x).ue, meta(x).ue, meta(x).ue}, true};
   EXPECT_EQ(fatal_message([&] { bad.gen_assign_meta(arena); }),
@@ -254,8 +294,14 @@ TEST_F(AssignMetas, SwitchGroupsStartAtTheirFirstCase) {
   EXPECT_EQ(s.sub_stmt_idxs, std::vector<std::int32_t>{2});
   EXPECT_EQ(s.sub_stmts, (OptUes{x2.ue}));
   EXPECT_EQ(merged[1].clk_mode, ClockMode::ClkUnused);
+  // A case that does not assign x adds no entry after x's last one, and an
+  // empty one before its next.
   pool.insert_asms(arena, sel, 3, {});
-  EXPECT_EQ(pool.groups[1].update_events, (OptUes{x2.ue, std::nullopt}));
+  EXPECT_EQ(pool.groups[1].update_events, (OptUes{x2.ue}));
+  AssignMeta x0 = meta(x);
+  pool.insert_asms(arena, sel, 0, {x0});
+  EXPECT_EQ(pool.groups[1].match_vals, (std::vector<std::int32_t>{2, 3, 0}));
+  EXPECT_EQ(pool.groups[1].update_events, (OptUes{x2.ue, std::nullopt, x0.ue}));
 }
 
 TEST_F(AssignMetas, SwitchLengthMismatchesFail) {
@@ -263,7 +309,7 @@ TEST_F(AssignMetas, SwitchLengthMismatchesFail) {
   AssignMetaSwitchPool pool;
   pool.insert_asms(arena, sel, 1, {meta(x)});
   pool.groups[0].match_vals.push_back(5);
-  EXPECT_EQ(first_line(fatal_message([&] { pool.insert_asms(arena, sel, 2, {}); })),
+  EXPECT_EQ(first_line(fatal_message([&] { pool.insert_asms(arena, sel, 2, {meta(x)}); })),
             not_equal_heading("match_vals and update_events length must match"));
   EXPECT_EQ(first_line(fatal_message([&] { pool.groups[0].gen_assign_meta(arena); })),
             not_equal_heading("match_vals length (2) must equal update_events length (1)"));

@@ -19,24 +19,46 @@ AssignMeta AssignMetaIfGroup::gen_assign_meta(ModelArena& arena) const {
   return AssignMeta(des, cond_ue, ClockMode::ClkUnused);
 }
 
+void AssignMetaIfPool::push_entry(AssignMetaIfGroup& group, std::size_t branch, const OptUeIdent& ue) const {
+  if (group.cond_rel_vecs.size() != group.update_events.size())
+    fatal_not_equal("the number of cond and ue should match", std::to_string(group.cond_rel_vecs.size()),
+                    std::to_string(group.update_events.size()));
+  const Branch& b = branches_[branch];
+  group.update_events.push_back(ue);
+  if (!group.starts_at_head)
+    group.cond_rel_vecs.push_back(b.rel_cond);
+  else if (b.cond)
+    group.cond_rel_vecs.push_back(*b.cond);
+}
+
+void AssignMetaIfPool::index_new_groups() {
+  for (; indexed_ < groups.size(); ++indexed_) by_des_[groups[indexed_].des.ident_base.global_id].push_back(indexed_);
+}
+
 void AssignMetaIfPool::insert_asms(ModelArena& arena, const std::optional<HcpIdent>& branch_cond,
                                    const HcpIdent& rel_cond, std::vector<AssignMeta> asms) {
+  const std::size_t branch = branches_.size();
+  branches_.push_back({branch_cond, rel_cond});
   PendingAsms pending(std::move(asms));
-  for (AssignMetaIfGroup& group : groups) {
-    if (group.cond_rel_vecs.size() != group.update_events.size())
-      fatal_not_equal("the number of cond and ue should match", std::to_string(group.cond_rel_vecs.size()),
-                      std::to_string(group.update_events.size()));
-    group.update_events.push_back(pending.take_joinable(arena, group.des, first_present(group.update_events)));
-    if (!group.starts_at_head)
-      group.cond_rel_vecs.push_back(rel_cond);
-    else if (branch_cond)
-      group.cond_rel_vecs.push_back(*branch_cond);
-  }
-  const bool at_head = branches_ == 0;
-  pending.for_each_remaining([&](const AssignMeta& meta) {
-    groups.push_back(AssignMetaIfGroup{meta.des, {rel_cond}, {meta.ue}, at_head});
+  index_new_groups();
+  // Only a group of an assigned destination can take an assignment; the
+  // branches it skipped become its empty entries when it takes one.
+  pending.for_each_des([&](std::uint64_t des_id) {
+    auto it = by_des_.find(des_id);
+    if (it == by_des_.end()) return;
+    for (std::size_t g : it->second) {
+      AssignMetaIfGroup& group = groups[g];
+      std::optional<UpdateEventIdent> ue = pending.take_joinable(arena, group.des, first_present(group.update_events));
+      if (!ue) continue;
+      for (std::size_t b = group.first_branch + group.update_events.size(); b < branch; ++b)
+        push_entry(group, b, std::nullopt);
+      push_entry(group, branch, ue);
+    }
   });
-  ++branches_;
+  pending.for_each_remaining([&](const AssignMeta& meta) {
+    groups.push_back(AssignMetaIfGroup{meta.des, {rel_cond}, {meta.ue}, branch == 0, branch});
+  });
+  index_new_groups();
 }
 
 std::vector<AssignMeta> AssignMetaIfPool::gen_assign_metas(ModelArena& arena) const {

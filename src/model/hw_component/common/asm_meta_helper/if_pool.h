@@ -8,10 +8,21 @@
 // condition of its branch (the condition under which exactly that branch is
 // the one taken), the else branch included; such a group never has an
 // unconditional entry.
+//
+// A group's entries run from the branch that starts it to the last branch
+// that assigns its destination: the branches in between that do not assign
+// it get an empty entry (so that, for a group of the head, a destination is
+// not assigned under a later condition while an earlier branch holds), and
+// branches after the last one get none, since an empty entry at the end
+// changes nothing. An insertion therefore visits only the groups of the
+// destinations it assigns, and a long chain of branches that each assign
+// their own destinations stays linear in size and time.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "model/hw_component/common/assign_meta.h"
@@ -22,9 +33,10 @@ class ModelArena;
 
 struct AssignMetaIfGroup {
   HcpIdent des;
-  std::vector<HcpIdent> cond_rel_vecs;    ///< one per branch with a condition
-  std::vector<OptUeIdent> update_events;  ///< one per branch since the group started
+  std::vector<HcpIdent> cond_rel_vecs;    ///< one per entry with a condition
+  std::vector<OptUeIdent> update_events;  ///< one per branch from `first_branch` on
   bool starts_at_head = true;             ///< started at the chain's first branch
+  std::size_t first_branch = 0;           ///< the branch of the first entry
 
   /// A `UeCond` over (condition k, event k); with one event more than
   /// conditions the last entry is the else.
@@ -43,7 +55,19 @@ class AssignMetaIfPool {
   std::vector<AssignMetaIfGroup> groups;
 
  private:
-  std::size_t branches_ = 0;
+  struct Branch {
+    std::optional<HcpIdent> cond;
+    HcpIdent rel_cond;
+  };
+  /// Appends the entry of `branch` to `group` (fatal "the number of cond and
+  /// ue should match" after the else entry).
+  void push_entry(AssignMetaIfGroup& group, std::size_t branch, const OptUeIdent& ue) const;
+  /// Adds the groups appended since the last call to `by_des_`.
+  void index_new_groups();
+
+  std::vector<Branch> branches_;
+  std::unordered_map<std::uint64_t, std::vector<std::size_t>> by_des_;
+  std::size_t indexed_ = 0;
 };
 
 }  // namespace velora
