@@ -404,9 +404,18 @@ def open_continuation(d, cont):
     return b
 
 
+@pytest.mark.parametrize("where", ["outermost", "inside_its_head"])
 @pytest.mark.parametrize("cont", ["cselif", "cselse", "zelif", "zelse"])
-def test_a_continuation_outside_every_block_is_refused(d, cont):
-    """Regression: an outermost cselif ran its body unconditionally."""
+def test_a_continuation_without_its_closed_head_is_refused(d, cont, where):
+    """Regression: an outermost cselif ran its body unconditionally, and one
+    written inside the body of its cif became the cif's continuation."""
+    if where == "inside_its_head":
+        zero = cont.startswith("z")
+        d.a.initialize_flow_block(d.a.mk_flow_block_zif("h", d.c) if zero else d.a.mk_flow_block_cif("h", d.c))
+        if zero:
+            d.a.gen_basic_assign(d.x, 1)
+        else:
+            d.seq(1)
     b = open_continuation(d, cont)
     with pytest.raises(ValueError) as e:
         d.a.finalize_flow_block(b)

@@ -28,7 +28,7 @@ void FlowBlock::add_closed_child(ModelArena&, const FlowBlockIdent& child) {
 
 std::optional<std::string> FlowBlock::check_complete(const ModelArena&) const { return std::nullopt; }
 
-std::optional<std::string> FlowBlock::placement_problem(const FlowBlockIdent*) const { return std::nullopt; }
+std::optional<std::string> FlowBlock::placement_problem(const FlowBlockStackEntry*) const { return std::nullopt; }
 
 void FlowBlock::adopt_ext_sources(ModelArena&) {}
 

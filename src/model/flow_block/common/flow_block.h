@@ -23,6 +23,7 @@
 namespace velora {
 
 class ModelArena;
+struct FlowBlockStackEntry;
 
 class FlowBlock {
  public:
@@ -62,9 +63,10 @@ class FlowBlock {
   /// still grow), asks the zero-cycle sub-blocks of a block being checked,
   /// and asks a chain left open at the end of a flow procedure.
   virtual std::optional<std::string> check_complete(const ModelArena& arena) const;
-  /// The refusal of this block closed inside `parent` (nullptr: outermost),
-  /// for kinds that only live inside a particular kind; nothing by default.
-  virtual std::optional<std::string> placement_problem(const FlowBlockIdent* parent) const;
+  /// The refusal of this block closed inside the stack entry `parent`
+  /// (nullptr: outermost), for kinds that only live inside a particular
+  /// kind; nothing by default.
+  virtual std::optional<std::string> placement_problem(const FlowBlockStackEntry* parent) const;
 
   /// First step of the build, before the common steps: a block that draws
   /// control sources from elsewhere adds them to its own lists here.

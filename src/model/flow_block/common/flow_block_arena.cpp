@@ -123,11 +123,11 @@ void ModelArena::finalize_flow_block(const FlowBlockIdent& block, bool recursive
     flow_block_stack.back().status = BlockTrackStatus::LazyClosed;
     return;
   }
-  const FlowBlockIdent* parent =
-      flow_block_stack.size() >= 2 ? &flow_block_stack[flow_block_stack.size() - 2].block : nullptr;
+  const FlowBlockStackEntry* parent =
+      flow_block_stack.size() >= 2 ? &flow_block_stack[flow_block_stack.size() - 2] : nullptr;
   if (auto problem = get_flow_block(block).placement_problem(parent)) value_error(std::move(*problem));
   if (parent != nullptr) {
-    take_flow_block(*parent, [&](FlowBlock& p) { p.add_closed_child(*this, block); });
+    take_flow_block(parent->block, [&](FlowBlock& p) { p.add_closed_child(*this, block); });
     flow_block_stack.pop_back();
     return;
   }

@@ -104,6 +104,11 @@ std::string no_assignment_text(std::string_view what, const FlowBlockIdent& bloc
   return text;
 }
 
+bool continuation_misplaced(const FlowBlockStackEntry* parent, FlowBlockType head_type) {
+  if (parent == nullptr) return true;
+  return parent->block.block_type == head_type && parent->status == BlockTrackStatus::Open;
+}
+
 std::string misplaced_text(std::string_view kinds, const FlowBlockIdent& block, std::string_view rule) {
   std::string text(kinds);
   text.append(" block '");

@@ -81,6 +81,11 @@ std::optional<std::string> zero_cycle_body_problem(std::string_view holder, cons
 /// "{what} '{name}' has no assignment"
 std::string no_assignment_text(std::string_view what, const FlowBlockIdent& block);
 
+/// Whether a continuation closed inside `parent` has no head to continue:
+/// outside every block, or inside the body of a head of its family (still
+/// open, not yet lazily closed). Other parents refuse it by their own rules.
+bool continuation_misplaced(const FlowBlockStackEntry* parent, FlowBlockType head_type);
+
 /// "{kinds} block '{name}' {rule}": a branch or continuation closed where it
 /// cannot be what it is.
 std::string misplaced_text(std::string_view kinds, const FlowBlockIdent& block, std::string_view rule);

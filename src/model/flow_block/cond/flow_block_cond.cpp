@@ -161,8 +161,8 @@ std::optional<std::string> FlowBlockCondElif::check_prefinalize() const {
   return zero_cycle_body_problem(kElifHolder, base.sub_blocks_i.front());
 }
 
-std::optional<std::string> FlowBlockCondElif::placement_problem(const FlowBlockIdent* parent) const {
-  if (parent != nullptr) return std::nullopt;
+std::optional<std::string> FlowBlockCondElif::placement_problem(const FlowBlockStackEntry* parent) const {
+  if (!continuation_misplaced(parent, FlowBlockType::CondIf)) return std::nullopt;
   return misplaced_text("cselif/cselse", base.ident, "must follow its cif/sif chain");
 }
 

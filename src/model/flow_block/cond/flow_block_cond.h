@@ -58,8 +58,9 @@ class FlowBlockCondElif final : public FlowBlockRecord<FlowBlockType::CondElif> 
   /// "cond elif/else block has no body sub-block", or the refusal of a
   /// zero-cycle body.
   std::optional<std::string> check_prefinalize() const override;
-  /// Outside every block: ValueError (a continuation needs its head).
-  std::optional<std::string> placement_problem(const FlowBlockIdent* parent) const override;
+  /// Outside every block, or inside the body of its head: ValueError (a
+  /// continuation follows its closed head).
+  std::optional<std::string> placement_problem(const FlowBlockStackEntry* parent) const override;
   /// The summary is the body's; the head compiles the chain.
   void build_hw_component(ModelArena& arena) override;
 

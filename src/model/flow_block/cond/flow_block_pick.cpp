@@ -161,8 +161,8 @@ std::optional<std::string> FlowBlockPickIf::check_prefinalize() const {
   return zero_cycle_body_problem(kBranchHolder, base.sub_blocks_i.front());
 }
 
-std::optional<std::string> FlowBlockPickIf::placement_problem(const FlowBlockIdent* parent) const {
-  if (parent != nullptr && parent->block_type == FlowBlockType::Pick) return std::nullopt;
+std::optional<std::string> FlowBlockPickIf::placement_problem(const FlowBlockStackEntry* parent) const {
+  if (parent != nullptr && parent->block.block_type == FlowBlockType::Pick) return std::nullopt;
   return misplaced_text("pif/pidef", base.ident, "can only be a branch of a pick block");
 }
 

@@ -52,7 +52,7 @@ class FlowBlockPickIf final : public FlowBlockRecord<FlowBlockType::PickIf> {
   /// zero-cycle body.
   std::optional<std::string> check_prefinalize() const override;
   /// Anywhere but in a pick: ValueError.
-  std::optional<std::string> placement_problem(const FlowBlockIdent* parent) const override;
+  std::optional<std::string> placement_problem(const FlowBlockStackEntry* parent) const override;
   /// The summary is the body's; the pick compiles its branches.
   void build_hw_component(ModelArena& arena) override;
 

@@ -136,8 +136,8 @@ std::optional<std::string> FlowBlockZeroCondElif::check_complete(const ModelAren
   return no_assignment_text(kChainWhat, head);
 }
 
-std::optional<std::string> FlowBlockZeroCondElif::placement_problem(const FlowBlockIdent* parent) const {
-  if (parent != nullptr) return std::nullopt;
+std::optional<std::string> FlowBlockZeroCondElif::placement_problem(const FlowBlockStackEntry* parent) const {
+  if (!continuation_misplaced(parent, FlowBlockType::ZeroCondIf)) return std::nullopt;
   return misplaced_text("zelif/zelse", base.ident, "must follow its zif chain");
 }
 

@@ -70,8 +70,9 @@ class FlowBlockZeroCondElif final : public FlowBlockRecord<FlowBlockType::ZeroCo
   /// A zelse opened right after its chain ends the chain: the whole chain
   /// must assign something.
   std::optional<std::string> check_complete(const ModelArena& arena) const override;
-  /// Outside every block: ValueError (a continuation needs its head).
-  std::optional<std::string> placement_problem(const FlowBlockIdent* parent) const override;
+  /// Outside every block, or inside the body of its head: ValueError (a
+  /// continuation follows its closed head).
+  std::optional<std::string> placement_problem(const FlowBlockStackEntry* parent) const override;
   void build_hw_component(ModelArena& arena) override;
 };
 

@@ -118,8 +118,8 @@ void FlowBlockZeroSwitchCase::add_con_flow_block(const FlowBlockIdent&) {
   fatal("zero-switch-case does not accept continuation blocks");
 }
 
-std::optional<std::string> FlowBlockZeroSwitchCase::placement_problem(const FlowBlockIdent* parent) const {
-  if (parent != nullptr && parent->block_type == FlowBlockType::ZeroSwitch) return std::nullopt;
+std::optional<std::string> FlowBlockZeroSwitchCase::placement_problem(const FlowBlockStackEntry* parent) const {
+  if (parent != nullptr && parent->block.block_type == FlowBlockType::ZeroSwitch) return std::nullopt;
   return misplaced_text("zcase", base.ident, "can only be a case of a zstate block");
 }
 

@@ -69,7 +69,7 @@ class FlowBlockZeroSwitchCase final : public FlowBlockRecord<FlowBlockType::Zero
   NodeWrap summarize_as_block() const override { return FlowBlock::summarize_as_block(); }
   std::optional<std::string> check_prefinalize() const override { return std::nullopt; }
   /// Anywhere but in a zstate: ValueError.
-  std::optional<std::string> placement_problem(const FlowBlockIdent* parent) const override;
+  std::optional<std::string> placement_problem(const FlowBlockStackEntry* parent) const override;
   void build_hw_component(ModelArena& arena) override;
 };
 
