@@ -54,31 +54,51 @@ def d():
 
 # ---------------------------------------------------------------- factories
 
-FACTORIES = [
-    ("mk_flow_block_cif", "cond", "COND_IF"),
-    ("mk_flow_block_sif", "cond", "COND_IF"),
-    ("mk_flow_block_cselif", "cond", "COND_ELIF"),
-    ("mk_flow_block_cselse", None, "COND_ELIF"),
-    ("mk_flow_block_zif", "cond", "ZERO_COND_IF"),
-    ("mk_flow_block_zelif", "cond", "ZERO_COND_ELIF"),
-    ("mk_flow_block_zelse", None, "ZERO_COND_ELIF"),
-    ("mk_flow_block_zstate", "state", "ZERO_SWITCH"),
-    ("mk_flow_block_zcase", "match", "ZERO_SWITCH_CASE"),
-    ("mk_flow_block_pick", None, "PICK"),
-    ("mk_flow_block_pif", "cond", "PICK_IF"),
-    ("mk_flow_block_pidef", None, "PICK_IF"),
+KINDS = [  # kind, its arguments after the name, block type
+    ("cif", "cond", "COND_IF"),
+    ("sif", "cond", "COND_IF"),
+    ("cselif", "cond", "COND_ELIF"),
+    ("cselse", None, "COND_ELIF"),
+    ("zif", "cond", "ZERO_COND_IF"),
+    ("zelif", "cond", "ZERO_COND_ELIF"),
+    ("zelse", None, "ZERO_COND_ELIF"),
+    ("zstate", "state", "ZERO_SWITCH"),
+    ("zcase", "match", "ZERO_SWITCH_CASE"),
+    ("pick", None, "PICK"),
+    ("pif", "cond", "PICK_IF"),
+    ("pidef", None, "PICK_IF"),
 ]
-COND_FACTORIES = [f for f, arg, _ in FACTORIES if arg == "cond"]
+ARG_OF = {kind: arg for kind, arg, _ in KINDS}
+COND_FACTORIES = [f"mk_flow_block_{k}" for k, arg, _ in KINDS if arg == "cond"]
 
 
-def make(d, factory, arg, name="b", **kw):
-    extra = {"cond": {"cond_i": d.c}, "state": {"state_i": d.sel}, "match": {"match_val": 1}, None: {}}[arg]
-    return getattr(d.a, factory)(name, **{**extra, **kw})
+def make(d, kind, name="b"):
+    args = {"cond": (d.c,), "state": (d.sel,), "match": (1,), None: ()}[ARG_OF[kind]]
+    return getattr(d.a, f"mk_flow_block_{kind}")(name, *args)
 
 
-@pytest.mark.parametrize("factory, arg, display", FACTORIES)
-def test_factories_make_unopened_blocks_of_their_kind(d, factory, arg, display):
-    b = make(d, factory, arg)
+def open_kind(d, kind, name="b"):
+    """Opens a block of `kind` where it may stand: a continuation after a
+    closed head of its family (whose body assigns), a branch in an open pick,
+    a case in an open zstate."""
+    if kind in ("cselif", "cselse"):
+        with d.block(d.a.mk_flow_block_cif("h", d.c)):
+            d.seq(1)
+    elif kind in ("zelif", "zelse"):
+        with d.block(d.a.mk_flow_block_zif("h", d.c)):
+            d.a.gen_basic_assign(d.x, 1)
+    elif kind in ("pif", "pidef"):
+        d.a.initialize_flow_block(d.a.mk_flow_block_pick("p"))
+    elif kind == "zcase":
+        d.a.initialize_flow_block(d.a.mk_flow_block_zstate("sw", d.sel))
+    b = make(d, kind, name)
+    d.a.initialize_flow_block(b)
+    return b
+
+
+@pytest.mark.parametrize("kind, arg, display", KINDS)
+def test_factories_make_unopened_blocks_of_their_kind(d, kind, arg, display):
+    b = make(d, kind)
     assert b.block_type == display
     assert repr(b) == f"FlowBlockIdent(global_id={b.global_id}, block_type={display})"
     assert d.a.get_last_skeleton_flow_block_type() == 1
@@ -145,54 +165,42 @@ def test_a_condition_of_another_model_is_refused(d):
 
 # ---------------------------------------------------------------- element rules
 
-DIRECT_ASM_REFUSALS = [
-    ("mk_flow_block_cif", "cond", "cond block does not accept direct asm nodes; use a sub-block"),
-    ("mk_flow_block_sif", "cond", "cond block does not accept direct asm nodes; use a sub-block"),
-    ("mk_flow_block_zstate", "state", "FlowBlockZeroSwitch add_element_in_flow_block shouldn't be called!"),
-    ("mk_flow_block_pick", None, "pick block does not accept direct asm nodes; use a pif/pidef branch"),
-]
+COND_ASM = "cond block does not accept direct asm nodes; use a sub-block"
+ELIF_ASM = "cond elif/else block does not accept direct asm nodes; use a sub-block"
+PICK_IF_ASM = "pick branch (pif/pidef) does not accept direct asm nodes; use a sub-block"
 
 
-@pytest.mark.parametrize("factory, arg, message", DIRECT_ASM_REFUSALS)
-def test_direct_assignments_refused_by_heads(d, factory, arg, message):
-    d.a.initialize_flow_block(make(d, factory, arg))
+@pytest.mark.parametrize("kind, message", [
+    ("cif", COND_ASM), ("sif", COND_ASM), ("cselif", ELIF_ASM), ("cselse", ELIF_ASM),
+    ("zstate", "FlowBlockZeroSwitch add_element_in_flow_block shouldn't be called!"),
+    ("pick", "pick block does not accept direct asm nodes; use a pif/pidef branch"),
+    ("pif", PICK_IF_ASM), ("pidef", PICK_IF_ASM),
+])
+def test_direct_assignments_are_refused(d, kind, message):
+    open_kind(d, kind)
     with pytest.raises(BaseException) as e:
         d.a.gen_basic_assign(d.x, 1)
     assert fatal(e) == message
 
 
-@pytest.mark.parametrize(
-    "head, factory, arg, message",
-    [("mk_flow_block_cif", "mk_flow_block_cselif", "cond",
-      "cond elif/else block does not accept direct asm nodes; use a sub-block"),
-     ("mk_flow_block_cif", "mk_flow_block_cselse", None,
-      "cond elif/else block does not accept direct asm nodes; use a sub-block"),
-     ("mk_flow_block_pick", "mk_flow_block_pif", "cond",
-      "pick branch (pif/pidef) does not accept direct asm nodes; use a sub-block"),
-     ("mk_flow_block_pick", "mk_flow_block_pidef", None,
-      "pick branch (pif/pidef) does not accept direct asm nodes; use a sub-block")],
-)
-def test_direct_assignments_refused_by_branches(d, head, factory, arg, message):
-    if head == "mk_flow_block_cif":
-        with d.block(d.a.mk_flow_block_cif("h", d.c)):
-            d.seq(1)
-    else:
-        d.a.initialize_flow_block(d.a.mk_flow_block_pick("h"))
-    d.a.initialize_flow_block(make(d, factory, arg))
-    with pytest.raises(BaseException) as e:
-        d.a.gen_basic_assign(d.x, 1)
-    assert fatal(e) == message
+@pytest.mark.parametrize("kind", ["zif", "zelif", "zelse", "zcase"])
+def test_zero_cycle_blocks_take_direct_assignments(d, kind):
+    b = open_kind(d, kind)
+    d.a.gen_basic_assign(d.y, 1)
+    d.a.check_flow_block_prefinalize(b)
+    d.a.finalize_flow_block(b)
 
 
-@pytest.mark.parametrize(
-    "factory, arg, message",
-    [("mk_flow_block_cif", "cond", "cond block already has a body sub-block"),
-     ("mk_flow_block_pif", "cond", "pick branch already has a body sub-block")],
-)
-def test_a_second_body_is_refused(d, factory, arg, message):
-    if factory == "mk_flow_block_pif":
-        d.a.initialize_flow_block(d.a.mk_flow_block_pick("p"))
-    d.a.initialize_flow_block(make(d, factory, arg))
+@pytest.mark.parametrize("kind, message", [
+    ("cif", "cond block already has a body sub-block"),
+    ("sif", "cond block already has a body sub-block"),
+    ("cselif", "cond elif/else already has a body sub-block"),
+    ("cselse", "cond elif/else already has a body sub-block"),
+    ("pif", "pick branch already has a body sub-block"),
+    ("pidef", "pick branch already has a body sub-block"),
+])
+def test_a_second_body_is_refused(d, kind, message):
+    open_kind(d, kind)
     d.seq(1)
     second = d.a.mk_flow_block_seq("second")
     d.a.initialize_flow_block(second)
@@ -202,28 +210,15 @@ def test_a_second_body_is_refused(d, factory, arg, message):
     assert fatal(e) == message
 
 
-def test_a_second_body_of_an_elif_is_refused(d):
-    with d.block(d.a.mk_flow_block_cif("h", d.c)):
-        d.seq(1)
-    d.a.initialize_flow_block(d.a.mk_flow_block_cselse("e"))
-    d.seq(2)
-    second = d.a.mk_flow_block_seq("second")
-    d.a.initialize_flow_block(second)
-    d.a.gen_basic_assign(d.y, 2)
-    with pytest.raises(BaseException) as e:
-        d.a.finalize_flow_block(second)
-    assert fatal(e) == "cond elif/else already has a body sub-block"
+ZERO_SUB = "zero-cond-if sub blocks must have BasicNodeFlow join policy"
 
 
-@pytest.mark.parametrize(
-    "factory, arg, message",
-    [("mk_flow_block_zif", "cond", "zero-cond-if sub blocks must have BasicNodeFlow join policy"),
-     ("mk_flow_block_zcase", "match", "zero-switch-case sub blocks must have BasicNodeFlow join policy")],
-)
-def test_zero_cycle_blocks_take_no_timed_blocks(d, factory, arg, message):
-    if factory == "mk_flow_block_zcase":
-        d.a.initialize_flow_block(d.a.mk_flow_block_zstate("sw", d.sel))
-    d.a.initialize_flow_block(make(d, factory, arg))
+@pytest.mark.parametrize("kind, message", [
+    ("zif", ZERO_SUB), ("zelif", ZERO_SUB), ("zelse", ZERO_SUB),
+    ("zcase", "zero-switch-case sub blocks must have BasicNodeFlow join policy"),
+])
+def test_zero_cycle_blocks_take_no_timed_blocks(d, kind, message):
+    open_kind(d, kind)
     inner = d.a.mk_flow_block_seq("inner")
     d.a.initialize_flow_block(inner)
     d.a.gen_basic_assign(d.x, 1)
@@ -238,7 +233,7 @@ def test_zero_cycle_blocks_take_no_timed_blocks(d, factory, arg, message):
      ("mk_flow_block_pick", None, "left and right values differ: pick sub blocks must be pif/pidef (PickIf)")],
 )
 def test_switch_and_pick_take_only_their_branches(d, head, arg, message):
-    d.a.initialize_flow_block(make(d, head, arg))
+    d.a.initialize_flow_block(make(d, head[len("mk_flow_block_"):]))
     inner = d.a.mk_flow_block_seq("inner") if head == "mk_flow_block_pick" else d.a.mk_flow_block_zif("z", d.c)
     d.a.initialize_flow_block(inner)
     d.a.gen_basic_assign(d.x, 1)
@@ -265,17 +260,22 @@ def test_zero_cycle_blocks_nest_in_zero_cycle_blocks(d):
 
 # ---------------------------------------------------------------- check texts
 
-@pytest.mark.parametrize(
-    "factory, arg, message",
-    [("mk_flow_block_cif", "cond", "cond block must have at least one body block"),
-     ("mk_flow_block_sif", "cond", "cond block must have at least one body block"),
-     ("mk_flow_block_pick", None, "pick block must have at least one pif branch"),
-     ("mk_flow_block_zif", "cond", None),
-     ("mk_flow_block_zcase", "match", None)],
-)
-def test_check_texts_of_empty_heads(d, factory, arg, message):
-    b = make(d, factory, arg)
-    d.a.initialize_flow_block(b)
+ELIF_EMPTY = "cond elif/else block has no body sub-block"
+PICK_IF_EMPTY = "pick branch (pif/pidef) has no body sub-block"
+
+
+@pytest.mark.parametrize("kind, message", [
+    ("cif", "cond block must have at least one body block"),
+    ("sif", "cond block must have at least one body block"),
+    ("cselif", ELIF_EMPTY), ("cselse", ELIF_EMPTY),
+    ("pick", "pick block must have at least one pif branch"),
+    ("pif", PICK_IF_EMPTY), ("pidef", PICK_IF_EMPTY),
+    # zero-cycle blocks pass (a chain may still grow; the checks that see it
+    # complete are below)
+    ("zif", None), ("zelif", None), ("zelse", None), ("zcase", None),
+])
+def test_check_texts_of_empty_blocks(d, kind, message):
+    b = open_kind(d, kind)
     if message is None:
         d.a.check_flow_block_prefinalize(b)
         return
@@ -286,33 +286,6 @@ def test_check_texts_of_empty_heads(d, factory, arg, message):
     with pytest.raises(ValueError):
         d.a.check_flow_block_prefinalize(b)
     assert d.next_id() == before + 1  # the check changes nothing
-
-
-@pytest.mark.parametrize(
-    "factory, arg, message",
-    [("mk_flow_block_cselif", "cond", "cond elif/else block has no body sub-block"),
-     ("mk_flow_block_cselse", None, "cond elif/else block has no body sub-block"),
-     ("mk_flow_block_pif", "cond", "pick branch (pif/pidef) has no body sub-block"),
-     ("mk_flow_block_pidef", None, "pick branch (pif/pidef) has no body sub-block"),
-     ("mk_flow_block_zelif", "cond", None)],
-)
-def test_check_texts_of_empty_branches(d, factory, arg, message):
-    if factory.startswith("mk_flow_block_p"):
-        d.a.initialize_flow_block(d.a.mk_flow_block_pick("p"))
-    elif factory.startswith("mk_flow_block_cs"):
-        with d.block(d.a.mk_flow_block_cif("h", d.c)):
-            d.seq(1)
-    else:
-        with d.block(d.a.mk_flow_block_zif("h", d.c)):
-            d.a.gen_basic_assign(d.x, 1)
-    b = make(d, factory, arg)
-    d.a.initialize_flow_block(b)
-    if message is None:
-        d.a.check_flow_block_prefinalize(b)
-        return
-    with pytest.raises(ValueError) as e:
-        d.a.check_flow_block_prefinalize(b)
-    assert str(e.value) == message
 
 
 @pytest.mark.parametrize("head", ["cif", "sif", "zif"])
@@ -395,7 +368,7 @@ def test_a_continuation_of_the_other_family_is_refused(d, head, cont, message):
 
 
 def open_continuation(d, cont):
-    b = make(d, f"mk_flow_block_{cont}", "cond" if cont.endswith("elif") else None)
+    b = make(d, cont)
     d.a.initialize_flow_block(b)
     if cont.startswith("z"):
         d.a.gen_basic_assign(d.y, 1)
@@ -434,19 +407,19 @@ def test_a_continuation_inside_a_sequence_without_a_head_is_refused(d, cont):
     assert fatal(e) == "add_con_flow_block: not supported by this block type"
 
 
-@pytest.mark.parametrize("factory, arg, message", [
-    ("mk_flow_block_pif", "cond", "pif/pidef block 'b' can only be a branch of a pick block"),
-    ("mk_flow_block_pidef", None, "pif/pidef block 'b' can only be a branch of a pick block"),
-    ("mk_flow_block_zcase", "match", "zcase block 'b' can only be a case of a zstate block"),
+@pytest.mark.parametrize("kind, message", [
+    ("pif", "pif/pidef block 'b' can only be a branch of a pick block"),
+    ("pidef", "pif/pidef block 'b' can only be a branch of a pick block"),
+    ("zcase", "zcase block 'b' can only be a case of a zstate block"),
 ])
 @pytest.mark.parametrize("where", ["top", "seq"])
-def test_branches_outside_their_block_are_refused(d, factory, arg, message, where):
+def test_branches_outside_their_block_are_refused(d, kind, message, where):
     """Regression: a pif inside a seq ran its body unconditionally."""
     if where == "seq":
         d.a.initialize_flow_block(d.a.mk_flow_block_seq("s"))
-    b = make(d, factory, arg)
+    b = make(d, kind)
     d.a.initialize_flow_block(b)
-    if factory == "mk_flow_block_zcase":
+    if kind == "zcase":
         d.a.gen_basic_assign(d.y, 1)
     else:
         d.seq(1)
@@ -467,21 +440,10 @@ BODY_HOLDERS = [
 ]
 
 
-def open_holder(d, holder):
-    if holder in ("cselif", "cselse"):
-        with d.block(d.a.mk_flow_block_cif("h", d.c)):
-            d.seq(1)
-    elif holder in ("pif", "pidef"):
-        d.a.initialize_flow_block(d.a.mk_flow_block_pick("p"))
-    b = make(d, f"mk_flow_block_{holder}", "cond" if holder in ("cif", "sif", "cselif", "pif") else None)
-    d.a.initialize_flow_block(b)
-    return b
-
-
 @pytest.mark.parametrize("holder, text", BODY_HOLDERS)
 def test_a_zstate_body_is_refused_when_added(d, holder, text):
     """Regression: a zero-cycle body passed the checks and failed at build."""
-    open_holder(d, holder)
+    open_kind(d, holder)
     sw = d.a.mk_flow_block_zstate("sw", d.sel)
     d.a.initialize_flow_block(sw)
     with d.block(d.a.mk_flow_block_zcase("k", 0)):
@@ -494,7 +456,7 @@ def test_a_zstate_body_is_refused_when_added(d, holder, text):
 
 @pytest.mark.parametrize("holder, text", BODY_HOLDERS)
 def test_a_zif_body_is_refused_by_the_check_and_the_close_of_its_holder(d, holder, text):
-    b = open_holder(d, holder)
+    b = open_kind(d, holder)
     with d.block(d.a.mk_flow_block_zif("z", d.d)):
         d.a.gen_basic_assign(d.x, 1)
     message = f"{text} cannot hold a zero-cycle block (ZERO_COND_IF) as its body; wrap it in a seq block"
@@ -508,7 +470,7 @@ def test_a_zif_body_is_refused_by_the_check_and_the_close_of_its_holder(d, holde
 
 @pytest.mark.parametrize("holder", [h for h, _ in BODY_HOLDERS])
 def test_a_zero_cycle_block_wrapped_in_a_seq_is_a_body(d, holder):
-    open_holder(d, holder)
+    open_kind(d, holder)
     with d.block(d.a.mk_flow_block_seq("wrap")):
         with d.block(d.a.mk_flow_block_zif("z", d.d)):
             d.a.gen_basic_assign(d.x, 1)

@@ -57,6 +57,15 @@ class CondBuild : public FlowTest {
       if (m.des == des) return m;
     throw std::runtime_error("no meta for " + rel(des));
   }
+  /// Builds `b` (as build_block does) and returns the warning lines written.
+  std::string build_for_warnings(const FlowBlockIdent& b) {
+    std::ostringstream err;
+    StreamDiagnosticSink sink(err);
+    arena.set_diagnostics(&sink);
+    build_block(b);
+    arena.set_diagnostics(nullptr);
+    return err.str();
+  }
   NcpIdent result_of(const FlowBlockIdent& b) {
     return *arena.take_flow_block(b, [](FlowBlock& blk) { return blk.summarize_as_node(); });
   }
@@ -304,12 +313,7 @@ TEST_F(CondBuild, PickEntersEveryBranchUnderItsConditionAndTheDefaultUnderNone) 
   const FlowBlockIdent dflt = with_body(make_flow_block_pidef(arena, "d"), 1);
   const FlowBlockIdent b1 = with_body(make_flow_block_pif(arena, "b1", c2, std::nullopt), 1);
   close(p);
-  std::ostringstream err;
-  StreamDiagnosticSink sink(err);
-  arena.set_diagnostics(&sink);
-  build_block(p);
-  arena.set_diagnostics(nullptr);
-  EXPECT_EQ(err.str(),
+  EXPECT_EQ(build_for_warnings(p),
             "[velora][warn] pick block 'p': exit is NOT auto-synchronized; the matching branch drives the exit "
             "signal\n");
 
@@ -343,11 +347,7 @@ TEST_F(CondBuild, PickWithoutDefaultLeavesFromTheEntryWhenNothingHolds) {
   const FlowBlockIdent p = open(make_flow_block_pick(arena, "p"));
   with_body(make_flow_block_pif(arena, "b0", flag, std::nullopt), 2);
   close(p);
-  std::ostringstream err;
-  StreamDiagnosticSink sink(err);
-  arena.set_diagnostics(&sink);
-  build_block(p);
-  arena.set_diagnostics(nullptr);
+  build_for_warnings(p);
   const NodeWrap w = summary(p);
   const std::vector<DependEntry>& d = depends(w.exit_node());
   ASSERT_EQ(d.size(), 2u);
@@ -360,11 +360,7 @@ TEST_F(CondBuild, PickWithOnlyADefaultEntersItUnconditionally) {
   const FlowBlockIdent p = open(make_flow_block_pick(arena, "p"));
   const FlowBlockIdent dflt = with_body(make_flow_block_pidef(arena, "d"), 2);
   close(p);
-  std::ostringstream err;
-  StreamDiagnosticSink sink(err);
-  arena.set_diagnostics(&sink);
-  build_block(p);
-  arena.set_diagnostics(nullptr);
+  build_for_warnings(p);
   const std::vector<DependEntry>& d = depends(summary(dflt).entry_nodes().at(0));
   ASSERT_EQ(d.size(), 1u);
   EXPECT_FALSE(d[0].cond.has_value());

@@ -2,8 +2,7 @@
 
 #include "common/error.h"
 #include "model/hw_component/sp_reg/ctrl_hw.h"
-#include "model/model_arena.h"
-#include "model/nodes/node_triggers.h"
+#include "model/nodes/ncp_node.h"
 
 namespace velora {
 
@@ -60,23 +59,6 @@ std::int32_t CycleSamples::common() const {
 
 // ---------------------------------------------------------------- content and texts
 
-void add_zero_cycle_node(FlowBlockBase& base, const NcpIdent& node) {
-  expect_asm_node(node, "flow-block basic nodes must be AsmNode");
-  base.push_basic_node(node);
-}
-
-void add_zero_cycle_sub(FlowBlockBase& base, const FlowBlockIdent& block, const char* refusal) {
-  if (block.join_policy != FlowBlockJoinPolicy::BasicNodeFlow) fatal(refusal);
-  base.push_sub_block(block);
-}
-
-bool has_zero_cycle_content(const FlowBlockBase& base) {
-  if (!base.basic_nodes.empty()) return true;
-  for (const FlowBlockIdent& sub : base.sub_blocks_i)
-    if (sub.join_policy == FlowBlockJoinPolicy::BasicNodeFlow) return true;
-  return false;
-}
-
 std::optional<std::string> zero_cycle_body_problem(std::string_view holder, const FlowBlockIdent& body) {
   if (body.join_policy != FlowBlockJoinPolicy::BasicNodeFlow) return std::nullopt;
   std::string text(holder);
@@ -84,6 +66,18 @@ std::optional<std::string> zero_cycle_body_problem(std::string_view holder, cons
   text.append(printed(body.block_type));
   text.append(") as its body; wrap it in a seq block");
   return text;
+}
+
+void expect_block_kind(const FlowBlockIdent& block, FlowBlockType expected, const char* message) {
+  if (block.block_type != expected) fatal_not_equal(message, variant_name(block.block_type), variant_name(expected));
+}
+
+NcpIdent make_zero_cycle_result(ModelArena& arena, const FlowBlockBase& block, std::string name,
+                                std::vector<AssignMeta> metas, std::string_view what) {
+  if (metas.empty()) fatal(no_assignment_text(what, block.ident));
+  const NcpIdent node = arena.make_asm_node_many(name, std::move(metas));
+  arena.get_ncp_node_mut(node).fill_ext_node(block.ext_nodes, false);
+  return node;
 }
 
 void refuse_after_else(std::string_view family, const FlowBlockIdent& head, std::string_view else_word) {

@@ -11,7 +11,10 @@
 
 #include "model/common/identifier.h"
 #include "model/flow_block/common/flow_block.h"
+#include "model/flow_block/common/flow_block_store.h"
+#include "model/hw_component/common/assign_meta.h"
 #include "model/hw_component/common/slice.h"
+#include "model/model_arena.h"
 
 namespace velora {
 
@@ -60,23 +63,35 @@ class CycleSamples {
   bool same_ = true;
 };
 
-/// The element rules of zero-cycle content: assignment nodes ("flow-block
-/// basic nodes must be AsmNode" otherwise), and sub-blocks that are
-/// zero-cycle themselves (fatal `refusal` otherwise).
-void add_zero_cycle_node(FlowBlockBase& base, const NcpIdent& node);
-void add_zero_cycle_sub(FlowBlockBase& base, const FlowBlockIdent& block, const char* refusal);
-
-/// Whether zero-cycle content holds an assignment: a direct assignment node
-/// or a zero-cycle sub-block (which its own checks keep from being empty).
-bool has_zero_cycle_content(const FlowBlockBase& base);
-
 /// The refusal of a zero-cycle block as the body of `holder` ("cond block",
 /// ...), or nothing when `body` is not zero-cycle.
 std::optional<std::string> zero_cycle_body_problem(std::string_view holder, const FlowBlockIdent& body);
 
+/// Fatal `message` (an equality test on the type) unless `block` is of kind
+/// `expected`.
+void expect_block_kind(const FlowBlockIdent& block, FlowBlockType expected, const char* message);
+
 /// "{family} chain '{head}' already ended with its {else_word}; no
 /// continuation can follow it"
 [[noreturn]] void refuse_after_else(std::string_view family, const FlowBlockIdent& head, std::string_view else_word);
+
+/// Refuses (ValueError) a continuation `child` handed to a chain head whose
+/// last continuation is its else (an `Elif` record without condition).
+template <class Elif>
+void refuse_continuation_after_else(const ModelArena& arena, const FlowBlockBase& head, const FlowBlockIdent& child,
+                                    std::string_view family, std::string_view else_word) {
+  if (child.join_policy != FlowBlockJoinPolicy::ConFlow || head.con_blocks_i.empty()) return;
+  if (!arena.blocks().get_as<Elif>(head.con_blocks_i.back(), "add_con_flow_block").cond)
+    refuse_after_else(family, head.ident, else_word);
+}
+
+/// The assignment node "{name}" that stands for a zero-cycle block in its
+/// parent: it carries `metas` and the block's control nodes (so hold and
+/// reset stop it like any other assignment). Without metas the fatal
+/// `no_assignment_text(what, block)`: the checks that refuse such a block
+/// were skipped.
+NcpIdent make_zero_cycle_result(ModelArena& arena, const FlowBlockBase& block, std::string name,
+                                std::vector<AssignMeta> metas, std::string_view what);
 
 /// "{what} '{name}' has no assignment"
 std::string no_assignment_text(std::string_view what, const FlowBlockIdent& block);

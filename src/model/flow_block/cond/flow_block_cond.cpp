@@ -33,8 +33,23 @@ VELORA_FLOW_BLOCK_GROUP(CondElif, FlowBlockCondElif)
 
 namespace {
 
-constexpr std::string_view kHeadHolder = "cond block";
-constexpr std::string_view kElifHolder = "cond elif/else block";
+constexpr TimedBodyRules kHeadRules = {
+    "cond block does not accept direct asm nodes; use a sub-block",
+    "cond block already has a body sub-block",
+    "cond block",
+    "cond block must have at least one body block",
+    "cond block must have at least one body block",
+    "cond block has not been built",
+};
+
+constexpr TimedBodyRules kElifRules = {
+    "cond elif/else block does not accept direct asm nodes; use a sub-block",
+    "cond elif/else already has a body sub-block",
+    "cond elif/else block",
+    "cond elif/else block has no body sub-block",
+    "cond elif/else block has no body sub-block",
+    "cond elif/else block has not been built",
+};
 
 }  // namespace
 
@@ -58,39 +73,26 @@ FlowBlockIdent make_flow_block_cselse(ModelArena& arena, std::string_view name) 
 
 // ---------------------------------------------------------------- head
 
-void FlowBlockCond::add_element_in_flow_block(const NcpIdent&) {
-  fatal("cond block does not accept direct asm nodes; use a sub-block");
-}
+void FlowBlockCond::add_element_in_flow_block(const NcpIdent&) { fatal(kHeadRules.no_asm); }
 
-void FlowBlockCond::add_sub_flow_block(const FlowBlockIdent& block) {
-  if (!base.sub_blocks_i.empty()) fatal("cond block already has a body sub-block");
-  if (auto problem = zero_cycle_body_problem(kHeadHolder, block)) value_error(std::move(*problem));
-  base.push_sub_block(block);
-}
+void FlowBlockCond::add_sub_flow_block(const FlowBlockIdent& block) { add_timed_body(base, block, kHeadRules); }
 
 void FlowBlockCond::add_con_flow_block(const FlowBlockIdent& block) {
-  if (block.block_type != FlowBlockType::CondElif)
-    fatal_not_equal("cond block con blocks must be CondElif", variant_name(block.block_type),
-                    variant_name(FlowBlockType::CondElif));
+  expect_block_kind(block, FlowBlockType::CondElif, "cond block con blocks must be CondElif");
   base.push_con_block(block);
 }
 
 void FlowBlockCond::add_closed_child(ModelArena& arena, const FlowBlockIdent& child) {
-  if (child.join_policy == FlowBlockJoinPolicy::ConFlow && !base.con_blocks_i.empty()) {
-    const FlowBlockIdent& last = base.con_blocks_i.back();
-    if (!arena.blocks().get_as<FlowBlockCondElif>(last, "add_con_flow_block").cond)
-      refuse_after_else("cond", base.ident, "cselse");
-  }
+  refuse_continuation_after_else<FlowBlockCondElif>(arena, base, child, "cond", "cselse");
   FlowBlock::add_closed_child(arena, child);
 }
 
-std::optional<std::string> FlowBlockCond::check_prefinalize() const {
-  if (base.sub_blocks_i.empty()) return std::string("cond block must have at least one body block");
-  return zero_cycle_body_problem(kHeadHolder, base.sub_blocks_i.front());
-}
+std::optional<std::string> FlowBlockCond::check_prefinalize() const { return check_timed_body(base, kHeadRules); }
+
+const char* FlowBlockCond::not_built_message() const { return kHeadRules.not_built; }
 
 void FlowBlockCond::build_hw_component(ModelArena& arena) {
-  if (base.sub_blocks_i.empty()) fatal("cond block must have at least one body block");
+  if (base.sub_blocks_i.empty()) fatal(kHeadRules.no_body_build);
   const std::uint64_t g = base.ident.ident_base.global_id;
   const std::optional<NcpIdent> start = base.int_start_node();
 
@@ -112,7 +114,7 @@ void FlowBlockCond::build_hw_component(ModelArena& arena) {
     cycles.add(body.cycle());
     bodies.push_back(std::move(body));
   };
-  enter_body(arena.get_flow_block(base.sub_blocks_i.front()).summarize_as_block(), cond);
+  enter_body(timed_body_summary(arena, base, kHeadRules), cond);
 
   CondChain chain(arena, "cif", g, cond);
   for (std::size_t i = 0; i < base.con_blocks_i.size(); ++i) {
@@ -146,29 +148,11 @@ void FlowBlockCond::build_hw_component(ModelArena& arena) {
 
 // ---------------------------------------------------------------- continuation
 
-void FlowBlockCondElif::add_element_in_flow_block(const NcpIdent&) {
-  fatal("cond elif/else block does not accept direct asm nodes; use a sub-block");
-}
-
-void FlowBlockCondElif::add_sub_flow_block(const FlowBlockIdent& block) {
-  if (!base.sub_blocks_i.empty()) fatal("cond elif/else already has a body sub-block");
-  if (auto problem = zero_cycle_body_problem(kElifHolder, block)) value_error(std::move(*problem));
-  base.push_sub_block(block);
-}
-
-std::optional<std::string> FlowBlockCondElif::check_prefinalize() const {
-  if (base.sub_blocks_i.empty()) return std::string("cond elif/else block has no body sub-block");
-  return zero_cycle_body_problem(kElifHolder, base.sub_blocks_i.front());
-}
+const TimedBodyRules& FlowBlockCondElif::rules() const { return kElifRules; }
 
 std::optional<std::string> FlowBlockCondElif::placement_problem(const FlowBlockStackEntry* parent) const {
   if (!continuation_misplaced(parent, FlowBlockType::CondIf)) return std::nullopt;
   return misplaced_text("cselif/cselse", base.ident, "must follow its cif/sif chain");
-}
-
-void FlowBlockCondElif::build_hw_component(ModelArena& arena) {
-  if (base.sub_blocks_i.empty()) fatal("cond elif/else block has no body sub-block");
-  summary = arena.get_flow_block(base.sub_blocks_i.front()).summarize_as_block();
 }
 
 }  // namespace velora

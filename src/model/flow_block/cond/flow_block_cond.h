@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/flow_block/common/flow_block_record.h"
+#include "model/flow_block/cond/flow_block_branch.h"
 #include "model/hw_component/common/slice.h"
 
 namespace velora {
@@ -37,42 +37,28 @@ class FlowBlockCond final : public FlowBlockRecord<FlowBlockType::CondIf> {
   void build_hw_component(ModelArena& arena) override;
 
  private:
-  const char* not_built_message() const override { return "cond block has not been built"; }
+  const char* not_built_message() const override;
 };
 
-class FlowBlockCondElif final : public FlowBlockRecord<FlowBlockType::CondElif> {
+/// A cselif (with a condition) or cselse (without).
+class FlowBlockCondElif final : public FlowBlockBranch<FlowBlockType::CondElif> {
  public:
-  /// Absent for cselse.
-  std::optional<HcpIdent> cond;
-
   FlowBlockCondElif() = default;
   FlowBlockCondElif(std::string_view name, const std::optional<HcpIdent>& condition)
-      : FlowBlockRecord(name), cond(condition) {}
+      : FlowBlockBranch(name, condition) {}
 
-  /// Fatal "cond elif/else block does not accept direct asm nodes; use a
-  /// sub-block".
-  void add_element_in_flow_block(const NcpIdent& node) override;
-  /// One body; fatal "cond elif/else already has a body sub-block" for a
-  /// second, ValueError for a zero-cycle one.
-  void add_sub_flow_block(const FlowBlockIdent& block) override;
-  /// "cond elif/else block has no body sub-block", or the refusal of a
-  /// zero-cycle body.
-  std::optional<std::string> check_prefinalize() const override;
   /// Outside every block, or inside the body of its head: ValueError (a
   /// continuation follows its closed head).
   std::optional<std::string> placement_problem(const FlowBlockStackEntry* parent) const override;
-  /// The summary is the body's; the head compiles the chain.
-  void build_hw_component(ModelArena& arena) override;
 
  private:
-  const char* not_built_message() const override { return "cond elif/else block has not been built"; }
+  const TimedBodyRules& rules() const override;
 };
 
 /// A cif (`sequential` false: the condition is tested as the block is
 /// entered) or sif (tested in a state of its own, one cycle later).
 FlowBlockIdent make_flow_block_cif(ModelArena& arena, std::string_view name, const HcpIdent& cond,
                                    const OptSlice& cond_slice, bool sequential);
-/// A cselif (with a condition) or cselse (without).
 FlowBlockIdent make_flow_block_cselif(ModelArena& arena, std::string_view name, const HcpIdent& cond,
                                       const OptSlice& cond_slice);
 FlowBlockIdent make_flow_block_cselse(ModelArena& arena, std::string_view name);

@@ -35,7 +35,14 @@ VELORA_FLOW_BLOCK_GROUP(PickIf, FlowBlockPickIf)
 
 namespace {
 
-constexpr std::string_view kBranchHolder = "pick branch (pif/pidef)";
+constexpr TimedBodyRules kBranchRules = {
+    "pick branch (pif/pidef) does not accept direct asm nodes; use a sub-block",
+    "pick branch already has a body sub-block",
+    "pick branch (pif/pidef)",
+    "pick branch (pif/pidef) has no body sub-block",
+    "pick branch has no body sub-block",
+    "pick branch has not been built",
+};
 
 }  // namespace
 
@@ -62,9 +69,7 @@ void FlowBlockPick::add_element_in_flow_block(const NcpIdent&) {
 }
 
 void FlowBlockPick::add_sub_flow_block(const FlowBlockIdent& block) {
-  if (block.block_type != FlowBlockType::PickIf)
-    fatal_not_equal("pick sub blocks must be pif/pidef (PickIf)", variant_name(block.block_type),
-                    variant_name(FlowBlockType::PickIf));
+  expect_block_kind(block, FlowBlockType::PickIf, "pick sub blocks must be pif/pidef (PickIf)");
   base.push_sub_block(block);
 }
 
@@ -146,29 +151,11 @@ void FlowBlockPick::build_hw_component(ModelArena& arena) {
 
 // ---------------------------------------------------------------- branch
 
-void FlowBlockPickIf::add_element_in_flow_block(const NcpIdent&) {
-  fatal("pick branch (pif/pidef) does not accept direct asm nodes; use a sub-block");
-}
-
-void FlowBlockPickIf::add_sub_flow_block(const FlowBlockIdent& block) {
-  if (!base.sub_blocks_i.empty()) fatal("pick branch already has a body sub-block");
-  if (auto problem = zero_cycle_body_problem(kBranchHolder, block)) value_error(std::move(*problem));
-  base.push_sub_block(block);
-}
-
-std::optional<std::string> FlowBlockPickIf::check_prefinalize() const {
-  if (base.sub_blocks_i.empty()) return std::string("pick branch (pif/pidef) has no body sub-block");
-  return zero_cycle_body_problem(kBranchHolder, base.sub_blocks_i.front());
-}
+const TimedBodyRules& FlowBlockPickIf::rules() const { return kBranchRules; }
 
 std::optional<std::string> FlowBlockPickIf::placement_problem(const FlowBlockStackEntry* parent) const {
   if (parent != nullptr && parent->block.block_type == FlowBlockType::Pick) return std::nullopt;
   return misplaced_text("pif/pidef", base.ident, "can only be a branch of a pick block");
-}
-
-void FlowBlockPickIf::build_hw_component(ModelArena& arena) {
-  if (base.sub_blocks_i.empty()) fatal("pick branch has no body sub-block");
-  summary = arena.get_flow_block(base.sub_blocks_i.front()).summarize_as_block();
 }
 
 }  // namespace velora

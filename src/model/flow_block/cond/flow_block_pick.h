@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/flow_block/common/flow_block_record.h"
+#include "model/flow_block/cond/flow_block_branch.h"
 #include "model/hw_component/common/slice.h"
 
 namespace velora {
@@ -33,31 +33,18 @@ class FlowBlockPick final : public FlowBlockRecord<FlowBlockType::Pick> {
   const char* not_built_message() const override { return "pick block has not been built"; }
 };
 
-class FlowBlockPickIf final : public FlowBlockRecord<FlowBlockType::PickIf> {
+/// A pif (with a condition) or pidef (the default branch, without).
+class FlowBlockPickIf final : public FlowBlockBranch<FlowBlockType::PickIf> {
  public:
-  /// Absent for pidef (the default branch).
-  std::optional<HcpIdent> cond;
-
   FlowBlockPickIf() = default;
   FlowBlockPickIf(std::string_view name, const std::optional<HcpIdent>& condition)
-      : FlowBlockRecord(name), cond(condition) {}
+      : FlowBlockBranch(name, condition) {}
 
-  /// Fatal "pick branch (pif/pidef) does not accept direct asm nodes; use a
-  /// sub-block".
-  void add_element_in_flow_block(const NcpIdent& node) override;
-  /// One body; fatal "pick branch already has a body sub-block" for a
-  /// second, ValueError for a zero-cycle one.
-  void add_sub_flow_block(const FlowBlockIdent& block) override;
-  /// "pick branch (pif/pidef) has no body sub-block", or the refusal of a
-  /// zero-cycle body.
-  std::optional<std::string> check_prefinalize() const override;
   /// Anywhere but in a pick: ValueError.
   std::optional<std::string> placement_problem(const FlowBlockStackEntry* parent) const override;
-  /// The summary is the body's; the pick compiles its branches.
-  void build_hw_component(ModelArena& arena) override;
 
  private:
-  const char* not_built_message() const override { return "pick branch has not been built"; }
+  const TimedBodyRules& rules() const override;
 };
 
 FlowBlockIdent make_flow_block_pick(ModelArena& arena, std::string_view name);

@@ -16,6 +16,7 @@
 #include "common/error.h"
 #include "model/flow_block/common/flow_block_store.h"
 #include "model/flow_block/cond/cond_common.h"
+#include "model/flow_block/cond/zero_cycle_block.h"
 #include "model/hw_component/common/asm_meta_helper/if_pool.h"
 #include "model/model_arena.h"
 #include "model/nodes/ncp_node.h"
@@ -52,31 +53,20 @@ FlowBlockIdent make_flow_block_zelse(ModelArena& arena, std::string_view name) {
 
 // ---------------------------------------------------------------- head
 
-void FlowBlockZeroCondIf::add_element_in_flow_block(const NcpIdent& node) { add_zero_cycle_node(base, node); }
-
-void FlowBlockZeroCondIf::add_sub_flow_block(const FlowBlockIdent& block) {
-  add_zero_cycle_sub(base, block, kTimedSubRefusal);
-}
+const char* FlowBlockZeroCondIf::timed_sub_refusal() const { return kTimedSubRefusal; }
 
 void FlowBlockZeroCondIf::add_con_flow_block(const FlowBlockIdent& block) {
-  if (block.block_type != FlowBlockType::ZeroCondElif)
-    fatal_not_equal("zero-cond-if con blocks must be ZeroCondElif", variant_name(block.block_type),
-                    variant_name(FlowBlockType::ZeroCondElif));
+  expect_block_kind(block, FlowBlockType::ZeroCondElif, "zero-cond-if con blocks must be ZeroCondElif");
   base.push_con_block(block);
 }
 
 void FlowBlockZeroCondIf::add_closed_child(ModelArena& arena, const FlowBlockIdent& child) {
-  if (child.join_policy == FlowBlockJoinPolicy::ConFlow && !base.con_blocks_i.empty()) {
-    const FlowBlockIdent& last = base.con_blocks_i.back();
-    if (!arena.blocks().get_as<FlowBlockZeroCondElif>(last, "add_con_flow_block").cond)
-      refuse_after_else("zero-cond-if", base.ident, "zelse");
-  }
+  refuse_continuation_after_else<FlowBlockZeroCondElif>(arena, base, child, "zero-cond-if", "zelse");
   FlowBlock::add_closed_child(arena, child);
 }
 
 std::optional<NcpIdent> FlowBlockZeroCondIf::summarize_as_node() const {
-  if (!result_node) fatal("it has not generated yet");
-  return result_node;
+  return built_result(result_node, "it has not generated yet");
 }
 
 bool FlowBlockZeroCondIf::chain_has_content(const ModelArena& arena) const {
@@ -93,7 +83,7 @@ std::optional<std::string> FlowBlockZeroCondIf::check_complete(const ModelArena&
 
 void FlowBlockZeroCondIf::build_hw_component(ModelArena& arena) {
   const std::uint64_t g = base.ident.ident_base.global_id;
-  merged_metas = base.gen_unified_asm_meta_flat(arena);
+  merge_content(arena);
   AssignMetaIfPool pool;
   pool.insert_asms(arena, cond, cond, merged_metas);
   CondChain chain(arena, "zcif", g, cond);
@@ -102,21 +92,13 @@ void FlowBlockZeroCondIf::build_hw_component(ModelArena& arena) {
     const HcpIdent taken = chain.step(i, elif->cond);
     pool.insert_asms(arena, elif->cond, taken, elif->merged_metas);
   }
-  std::vector<AssignMeta> metas = pool.gen_assign_metas(arena);
-  // Reached only when the front end skipped the checks that refuse it.
-  if (metas.empty()) fatal(no_assignment_text(kChainWhat, base.ident));
-  const NcpIdent node = arena.make_asm_node_many("zcif_result_" + std::to_string(g), std::move(metas));
-  arena.get_ncp_node_mut(node).fill_ext_node(base.ext_nodes, false);
-  result_node = node;
+  result_node = make_zero_cycle_result(arena, base, "zcif_result_" + std::to_string(g), pool.gen_assign_metas(arena),
+                                       kChainWhat);
 }
 
 // ---------------------------------------------------------------- continuation
 
-void FlowBlockZeroCondElif::add_element_in_flow_block(const NcpIdent& node) { add_zero_cycle_node(base, node); }
-
-void FlowBlockZeroCondElif::add_sub_flow_block(const FlowBlockIdent& block) {
-  add_zero_cycle_sub(base, block, kTimedSubRefusal);
-}
+const char* FlowBlockZeroCondElif::timed_sub_refusal() const { return kTimedSubRefusal; }
 
 void FlowBlockZeroCondElif::add_con_flow_block(const FlowBlockIdent&) { fatal("zlif not supported con flow blocks"); }
 
@@ -139,10 +121,6 @@ std::optional<std::string> FlowBlockZeroCondElif::check_complete(const ModelAren
 std::optional<std::string> FlowBlockZeroCondElif::placement_problem(const FlowBlockStackEntry* parent) const {
   if (!continuation_misplaced(parent, FlowBlockType::ZeroCondIf)) return std::nullopt;
   return misplaced_text("zelif/zelse", base.ident, "must follow its zif chain");
-}
-
-void FlowBlockZeroCondElif::build_hw_component(ModelArena& arena) {
-  merged_metas = base.gen_unified_asm_meta_flat(arena);
 }
 
 }  // namespace velora

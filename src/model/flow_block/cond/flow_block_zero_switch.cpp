@@ -14,6 +14,7 @@
 #include "common/error.h"
 #include "model/flow_block/common/flow_block_store.h"
 #include "model/flow_block/cond/cond_common.h"
+#include "model/flow_block/cond/zero_cycle_block.h"
 #include "model/hw_component/common/asm_meta_helper/switch_pool.h"
 #include "model/hw_component/sp_reg/ctrl_hw.h"
 #include "model/model_arena.h"
@@ -54,9 +55,7 @@ void FlowBlockZeroSwitch::add_element_in_flow_block(const NcpIdent&) {
 }
 
 void FlowBlockZeroSwitch::add_sub_flow_block(const FlowBlockIdent& block) {
-  if (block.block_type != FlowBlockType::ZeroSwitchCase)
-    fatal_not_equal("zero-switch sub blocks must be ZeroSwitchCase", variant_name(block.block_type),
-                    variant_name(FlowBlockType::ZeroSwitchCase));
+  expect_block_kind(block, FlowBlockType::ZeroSwitchCase, "zero-switch sub blocks must be ZeroSwitchCase");
   base.push_sub_block(block);
 }
 
@@ -81,8 +80,7 @@ void FlowBlockZeroSwitch::add_closed_child(ModelArena& arena, const FlowBlockIde
 }
 
 std::optional<NcpIdent> FlowBlockZeroSwitch::summarize_as_node() const {
-  if (!result_node) fatal("zero-switch has not been built yet");
-  return result_node;
+  return built_result(result_node, "zero-switch has not been built yet");
 }
 
 std::optional<std::string> FlowBlockZeroSwitch::check_complete(const ModelArena& arena) const {
@@ -97,21 +95,14 @@ void FlowBlockZeroSwitch::build_hw_component(ModelArena& arena) {
     auto sw_case = arena.blocks().take_as<FlowBlockZeroSwitchCase>(c, "zero-switch");
     pool.insert_asms(arena, selector, sw_case->match_val, sw_case->merged_metas);
   }
-  std::vector<AssignMeta> metas = pool.gen_assign_metas(arena);
-  // Reached only when the front end skipped the checks that refuse it.
-  if (metas.empty()) fatal(no_assignment_text(kSwitchWhat, base.ident));
-  const NcpIdent node =
-      arena.make_asm_node_many("zsw_result_" + std::to_string(base.ident.ident_base.global_id), std::move(metas));
-  arena.get_ncp_node_mut(node).fill_ext_node(base.ext_nodes, false);
-  result_node = node;
+  result_node = make_zero_cycle_result(arena, base, "zsw_result_" + std::to_string(base.ident.ident_base.global_id),
+                                       pool.gen_assign_metas(arena), kSwitchWhat);
 }
 
 // ---------------------------------------------------------------- zcase
 
-void FlowBlockZeroSwitchCase::add_element_in_flow_block(const NcpIdent& node) { add_zero_cycle_node(base, node); }
-
-void FlowBlockZeroSwitchCase::add_sub_flow_block(const FlowBlockIdent& block) {
-  add_zero_cycle_sub(base, block, "zero-switch-case sub blocks must have BasicNodeFlow join policy");
+const char* FlowBlockZeroSwitchCase::timed_sub_refusal() const {
+  return "zero-switch-case sub blocks must have BasicNodeFlow join policy";
 }
 
 void FlowBlockZeroSwitchCase::add_con_flow_block(const FlowBlockIdent&) {
@@ -121,10 +112,6 @@ void FlowBlockZeroSwitchCase::add_con_flow_block(const FlowBlockIdent&) {
 std::optional<std::string> FlowBlockZeroSwitchCase::placement_problem(const FlowBlockStackEntry* parent) const {
   if (parent != nullptr && parent->block.block_type == FlowBlockType::ZeroSwitch) return std::nullopt;
   return misplaced_text("zcase", base.ident, "can only be a case of a zstate block");
-}
-
-void FlowBlockZeroSwitchCase::build_hw_component(ModelArena& arena) {
-  merged_metas = base.gen_unified_asm_meta_flat(arena);
 }
 
 }  // namespace velora

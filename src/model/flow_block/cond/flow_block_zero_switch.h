@@ -11,12 +11,11 @@
 #include <unordered_set>
 #include <vector>
 
-#include "model/flow_block/common/flow_block_record.h"
-#include "model/hw_component/common/assign_meta.h"
+#include "model/flow_block/cond/zero_cycle_block.h"
 
 namespace velora {
 
-class FlowBlockZeroSwitch final : public FlowBlockRecord<FlowBlockType::ZeroSwitch> {
+class FlowBlockZeroSwitch final : public ZeroCycleRecord<FlowBlockType::ZeroSwitch> {
  public:
   /// The selector (the `state_i` of the factory).
   HcpIdent selector;
@@ -27,7 +26,7 @@ class FlowBlockZeroSwitch final : public FlowBlockRecord<FlowBlockType::ZeroSwit
 
   FlowBlockZeroSwitch() = default;
   FlowBlockZeroSwitch(std::string_view name, const HcpIdent& sel, std::int32_t width)
-      : FlowBlockRecord(name), selector(sel), selector_width(width) {}
+      : ZeroCycleRecord(name), selector(sel), selector_width(width) {}
 
   /// Fatal "FlowBlockZeroSwitch add_element_in_flow_block shouldn't be called!".
   void add_element_in_flow_block(const NcpIdent& node) override;
@@ -40,8 +39,6 @@ class FlowBlockZeroSwitch final : public FlowBlockRecord<FlowBlockType::ZeroSwit
   void add_closed_child(ModelArena& arena, const FlowBlockIdent& child) override;
   /// Fatal "zero-switch has not been built yet" before the build.
   std::optional<NcpIdent> summarize_as_node() const override;
-  NodeWrap summarize_as_block() const override { return FlowBlock::summarize_as_block(); }
-  std::optional<std::string> check_prefinalize() const override { return std::nullopt; }
   /// Some case must assign something.
   std::optional<std::string> check_complete(const ModelArena& arena) const override;
   void build_hw_component(ModelArena& arena) override;
@@ -51,26 +48,21 @@ class FlowBlockZeroSwitch final : public FlowBlockRecord<FlowBlockType::ZeroSwit
   std::unordered_set<std::int32_t> case_values_;
 };
 
-class FlowBlockZeroSwitchCase final : public FlowBlockRecord<FlowBlockType::ZeroSwitchCase> {
+class FlowBlockZeroSwitchCase final : public ZeroCycleContent<FlowBlockType::ZeroSwitchCase> {
  public:
   std::int32_t match_val = 0;
-  /// The case's content, merged (set by the build).
-  std::vector<AssignMeta> merged_metas;
 
   FlowBlockZeroSwitchCase() = default;
-  FlowBlockZeroSwitchCase(std::string_view name, std::int32_t value) : FlowBlockRecord(name), match_val(value) {}
+  FlowBlockZeroSwitchCase(std::string_view name, std::int32_t value) : ZeroCycleContent(name), match_val(value) {}
 
-  void add_element_in_flow_block(const NcpIdent& node) override;
-  /// Fatal "zero-switch-case sub blocks must have BasicNodeFlow join policy"
-  /// for a timed block.
-  void add_sub_flow_block(const FlowBlockIdent& block) override;
   /// Fatal "zero-switch-case does not accept continuation blocks".
   void add_con_flow_block(const FlowBlockIdent& block) override;
-  NodeWrap summarize_as_block() const override { return FlowBlock::summarize_as_block(); }
-  std::optional<std::string> check_prefinalize() const override { return std::nullopt; }
   /// Anywhere but in a zstate: ValueError.
   std::optional<std::string> placement_problem(const FlowBlockStackEntry* parent) const override;
-  void build_hw_component(ModelArena& arena) override;
+  void build_hw_component(ModelArena& arena) override { merge_content(arena); }
+
+ private:
+  const char* timed_sub_refusal() const override;
 };
 
 FlowBlockIdent make_flow_block_zstate(ModelArena& arena, std::string_view name, const HcpIdent& state);

@@ -31,34 +31,25 @@ void AssignMetaIfPool::push_entry(AssignMetaIfGroup& group, std::size_t branch, 
     group.cond_rel_vecs.push_back(*b.cond);
 }
 
-void AssignMetaIfPool::index_new_groups() {
-  for (; indexed_ < groups.size(); ++indexed_) by_des_[groups[indexed_].des.ident_base.global_id].push_back(indexed_);
-}
-
 void AssignMetaIfPool::insert_asms(ModelArena& arena, const std::optional<HcpIdent>& branch_cond,
                                    const HcpIdent& rel_cond, std::vector<AssignMeta> asms) {
   const std::size_t branch = branches_.size();
   branches_.push_back({branch_cond, rel_cond});
   PendingAsms pending(std::move(asms));
-  index_new_groups();
+  index_.catch_up(groups);
   // Only a group of an assigned destination can take an assignment; the
   // branches it skipped become its empty entries when it takes one.
-  pending.for_each_des([&](std::uint64_t des_id) {
-    auto it = by_des_.find(des_id);
-    if (it == by_des_.end()) return;
-    for (std::size_t g : it->second) {
-      AssignMetaIfGroup& group = groups[g];
-      std::optional<UpdateEventIdent> ue = pending.take_joinable(arena, group.des, first_present(group.update_events));
-      if (!ue) continue;
-      for (std::size_t b = group.first_branch + group.update_events.size(); b < branch; ++b)
-        push_entry(group, b, std::nullopt);
-      push_entry(group, branch, ue);
-    }
+  index_.for_each_assigned(pending, [&](std::size_t g) {
+    AssignMetaIfGroup& group = groups[g];
+    std::optional<UpdateEventIdent> ue = pending.take_joinable(arena, group.des, first_present(group.update_events));
+    if (!ue) return;
+    for (std::size_t k = group.first_branch + group.update_events.size(); k < branch; ++k) push_entry(group, k, std::nullopt);
+    push_entry(group, branch, ue);
   });
   pending.for_each_remaining([&](const AssignMeta& meta) {
     groups.push_back(AssignMetaIfGroup{meta.des, {rel_cond}, {meta.ue}, branch == 0, branch});
   });
-  index_new_groups();
+  index_.catch_up(groups);
 }
 
 std::vector<AssignMeta> AssignMetaIfPool::gen_assign_metas(ModelArena& arena) const {

@@ -22,9 +22,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
+#include "model/hw_component/common/asm_meta_helper/pending_asms.h"
 #include "model/hw_component/common/assign_meta.h"
 
 namespace velora {
@@ -62,12 +62,9 @@ class AssignMetaIfPool {
   /// Appends the entry of `branch` to `group` (fatal "the number of cond and
   /// ue should match" after the else entry).
   void push_entry(AssignMetaIfGroup& group, std::size_t branch, const OptUeIdent& ue) const;
-  /// Adds the groups appended since the last call to `by_des_`.
-  void index_new_groups();
 
   std::vector<Branch> branches_;
-  std::unordered_map<std::uint64_t, std::vector<std::size_t>> by_des_;
-  std::size_t indexed_ = 0;
+  GroupIndex index_;
 };
 
 }  // namespace velora

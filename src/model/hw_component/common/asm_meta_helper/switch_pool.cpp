@@ -25,34 +25,25 @@ void AssignMetaSwitchPool::push_entry(AssignMetaSwitchGroup& group, std::size_t 
   group.update_events.push_back(ue);
 }
 
-void AssignMetaSwitchPool::index_new_groups() {
-  for (; indexed_ < groups.size(); ++indexed_) by_des_[groups[indexed_].des.ident_base.global_id].push_back(indexed_);
-}
-
 void AssignMetaSwitchPool::insert_asms(ModelArena& arena, const HcpIdent& selector, std::int32_t match_val,
                                        std::vector<AssignMeta> asms) {
   const std::size_t index = case_vals_.size();
   case_vals_.push_back(match_val);
   PendingAsms pending(std::move(asms));
-  index_new_groups();
+  index_.catch_up(groups);
   // Only a group of an assigned destination can take an assignment; the
   // cases it skipped become its empty entries when it takes one.
-  pending.for_each_des([&](std::uint64_t des_id) {
-    auto it = by_des_.find(des_id);
-    if (it == by_des_.end()) return;
-    for (std::size_t g : it->second) {
-      AssignMetaSwitchGroup& group = groups[g];
-      std::optional<UpdateEventIdent> ue = pending.take_joinable(arena, group.des, first_present(group.update_events));
-      if (!ue) continue;
-      for (std::size_t c = group.first_case + group.update_events.size(); c < index; ++c)
-        push_entry(group, c, std::nullopt);
-      push_entry(group, index, ue);
-    }
+  index_.for_each_assigned(pending, [&](std::size_t g) {
+    AssignMetaSwitchGroup& group = groups[g];
+    std::optional<UpdateEventIdent> ue = pending.take_joinable(arena, group.des, first_present(group.update_events));
+    if (!ue) return;
+    for (std::size_t k = group.first_case + group.update_events.size(); k < index; ++k) push_entry(group, k, std::nullopt);
+    push_entry(group, index, ue);
   });
   pending.for_each_remaining([&](const AssignMeta& meta) {
     groups.push_back(AssignMetaSwitchGroup{meta.des, selector, {match_val}, {meta.ue}, index});
   });
-  index_new_groups();
+  index_.catch_up(groups);
 }
 
 std::vector<AssignMeta> AssignMetaSwitchPool::gen_assign_metas(ModelArena& arena) const {

@@ -11,9 +11,9 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
+#include "model/hw_component/common/asm_meta_helper/pending_asms.h"
 #include "model/hw_component/common/assign_meta.h"
 
 namespace velora {
@@ -44,12 +44,9 @@ class AssignMetaSwitchPool {
   /// Appends the entry of case `index` (fatal "match_vals and update_events
   /// length must match" when the group's lists disagree).
   void push_entry(AssignMetaSwitchGroup& group, std::size_t index, const OptUeIdent& ue) const;
-  /// Adds the groups appended since the last call to `by_des_`.
-  void index_new_groups();
 
   std::vector<std::int32_t> case_vals_;
-  std::unordered_map<std::uint64_t, std::vector<std::size_t>> by_des_;
-  std::size_t indexed_ = 0;
+  GroupIndex index_;
 };
 
 }  // namespace velora
