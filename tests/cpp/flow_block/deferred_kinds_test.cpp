@@ -1,6 +1,7 @@
-// The block kinds without a compiler yet follow their own element rules on
-// the flow-block stack: what they accept, their check_prefinalize texts and
-// their "has not been built" messages.
+// The block kinds besides seq and par (the conditional kinds, and those still
+// without a compiler) follow their own element rules on the flow-block
+// stack: what they accept, their check_prefinalize texts and their "has not
+// been built" messages.
 #include <gtest/gtest.h>
 
 #include "flow_test_support.h"
