@@ -62,6 +62,24 @@ INSTANTIATE_TEST_SUITE_P(Cases, Reduce,
                                            ReduceCase{true, {0, 1}, 128, {0, kOnes}},
                                            ReduceCase{false, {1, 2, 3}, 64, {1}}));
 
+TEST(SliceCheck, AValidSliceMustFitItsSignal) {
+  auto message = [](OptSlice s, std::int32_t width) -> std::string {
+    try {
+      check_slice_fits(s, width, "REG_r_3");
+    } catch (const Error& e) {
+      EXPECT_EQ(e.kind(), ErrorKind::Value);
+      return e.what();
+    }
+    return "ok";
+  };
+  EXPECT_EQ(message(std::nullopt, 8), "ok");
+  EXPECT_EQ(message(Slice{0, 8}, 8), "ok");
+  EXPECT_EQ(message(Slice{-1, 40}, 8), "ok");  // not valid: the whole signal
+  EXPECT_EQ(message(Slice{5, 5}, 8), "ok");
+  EXPECT_EQ(message(Slice{4, 9}, 8), "slice Slice { start: 4, stop: 9 } does not fit signal 'REG_r_3' of width 8");
+  EXPECT_EQ(message(Slice{8, 9}, 8), "slice Slice { start: 8, stop: 9 } does not fit signal 'REG_r_3' of width 8");
+}
+
 TEST(SliceCheck, ConditionMustBeOneBit) {
   auto message = [](std::int32_t width, OptSlice s) -> std::string {
     try {

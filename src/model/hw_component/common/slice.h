@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace velora {
 
@@ -33,6 +34,11 @@ inline Slice resolve_opt_slice(const OptSlice& s, std::int32_t width) {
   if (s && s->is_valid()) return *s;
   return Slice{0, width};
 }
+
+/// ValueError "slice Slice { start: {}, stop: {} } does not fit signal '{}' of
+/// width {}" when `s` is valid and reaches beyond `width` bits; an absent or
+/// invalid slice means the whole signal and always fits.
+void check_slice_fits(const OptSlice& s, std::int32_t width, std::string_view signal_name);
 
 /// Checks that a condition signal of `width` bits, narrowed by `cond_slice`,
 /// is one bit wide; raises the ValueErrors of the condition check.
