@@ -7,6 +7,7 @@ import pytest
 
 import _velora
 from conftest import fatal
+from design_tools import next_id, refused
 
 
 class Design:
@@ -41,10 +42,6 @@ class Design:
             for v in values:
                 self.a.gen_basic_assign(des or self.x, v)
         return s
-
-    def next_id(self):
-        """The global id the next entity receives (one is spent to see it)."""
-        return self.a.mk_flow_block_seq("probe").global_id + 1
 
 
 @pytest.fixture
@@ -117,12 +114,8 @@ def test_factories_make_unopened_blocks_of_their_kind(d, kind, arg, display):
      ("sel", None, "cond must be 1-bit, got 2 (slice the cond variable down to one bit)")],
 )
 def test_condition_check_refuses_and_creates_nothing(d, factory, cond, cond_slice, message):
-    before = d.next_id()
     sl = _velora.Slice(*cond_slice) if cond_slice else None
-    with pytest.raises(ValueError) as e:
-        getattr(d.a, factory)("b", getattr(d, cond), sl)
-    assert str(e.value) == message
-    assert d.next_id() == before + 1  # only the probe was made in between
+    refused(d.a, lambda: getattr(d.a, factory)("b", getattr(d, cond), sl), ValueError, message)
 
 
 @pytest.mark.parametrize("factory", COND_FACTORIES)
@@ -131,7 +124,7 @@ def test_condition_check_refuses_and_creates_nothing(d, factory, cond, cond_slic
     [("c", None, 1), ("c", (0, 1), 1), ("w4", (2, 3), 2), ("sel", (1, 2), 2), ("w4", (0, 1), 2)],
 )
 def test_condition_slice_makes_an_expression_only_when_narrower(d, factory, cond, cond_slice, ids_spent):
-    before = d.next_id()
+    before = next_id(d.a)
     sl = _velora.Slice(*cond_slice) if cond_slice else None
     b = getattr(d.a, factory)(name="b", cond_i=getattr(d, cond), cond_slice=sl)
     # a narrowing slice makes the "{name}_CONDSLICE" expression before the block
@@ -282,10 +275,7 @@ def test_check_texts_of_empty_blocks(d, kind, message):
     with pytest.raises(ValueError) as e:
         d.a.check_flow_block_prefinalize(b)
     assert str(e.value) == message
-    before = d.next_id()
-    with pytest.raises(ValueError):
-        d.a.check_flow_block_prefinalize(b)
-    assert d.next_id() == before + 1  # the check changes nothing
+    refused(d.a, lambda: d.a.check_flow_block_prefinalize(b), ValueError, message)  # and changes nothing
 
 
 @pytest.mark.parametrize("head", ["cif", "sif", "zif"])

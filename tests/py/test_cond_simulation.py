@@ -250,3 +250,47 @@ def test_parallel_block_waits_for_the_state_of_a_sif(tmp_path):
     assert values(v["x"]) == [0, 1, 2]
     assert v["x"].index(2) == v["y"].index(2) + 1
     assert v["done"].index(1) == v["x"].index(2) + 1
+
+
+# ---------------------------------------------------------------- nesting
+
+@pytest.mark.parametrize("c, d", [(1, 1), (1, 0), (0, 1), (0, 0)])
+def test_choices_nest_and_hand_control_on(tmp_path, c, d):
+    """A cif whose body holds a zif chain and a pick, and whose else holds a
+    parallel block with a zstate: the values of the branches taken, in order,
+    and the element after the cif starts once its branch has ended."""
+    s = Sim({"c": (1, c), "d": (1, d), "sel": (2, 2), "x": (8, 0), "y": (8, 0), "z": (8, 0), "done": (1, 0)})
+    with s.block("seq", "main"):
+        with s.block("cif", "h", s.c):
+            with s.block("seq", "then"):
+                with s.block("zif", "z1", s.d):
+                    s.assign(s.x, 1)
+                with s.block("zelse", "z2"):
+                    s.assign(s.x, 2)
+                with s.block("pick", "p"):
+                    with s.block("pif", "b", s.d):
+                        s.seq(s.y, 5)
+                    with s.block("pidef", "df"):
+                        s.seq(s.y, 6)
+        with s.block("cselse", "e"):
+            with s.block("par_auto", "par"):
+                s.seq(s.z, 1, 2)
+                with s.block("seq", "sw_seq"):
+                    with s.block("zstate", "sw", s.sel):
+                        with s.block("zcase", "k2", 2):
+                            s.assign(s.x, 9)
+        s.assign(s.done, 1)
+    v = s.simulate(tmp_path)
+    if c:
+        x_val, y_val = (1, 5) if d else (2, 6)
+        assert values(v["x"]) == [0, x_val]
+        assert values(v["y"]) == [0, y_val]
+        assert values(v["z"]) == [0]
+        assert v["y"].index(y_val) == v["x"].index(x_val) + 1
+        assert v["done"].index(1) == v["y"].index(y_val) + 1
+    else:
+        assert values(v["x"]) == [0, 9]
+        assert values(v["y"]) == [0]
+        assert values(v["z"]) == [0, 1, 2]
+        assert v["x"].index(9) == v["z"].index(1)
+        assert v["done"].index(1) == v["z"].index(2) + 1
