@@ -3,14 +3,20 @@ zstate of N cases, each branch or case assigning its own register.
 
 For each N and each kind, reports the wall time of describing the design
 (the Python calls), of `build_flow` and of `emit`, the size of the written
-Verilog and the time per branch, so that growth faster than linear shows as a
-rising time per branch.
+Verilog, and the build and emit time per branch and per byte of Verilog.
 
-Usage: python bench/bench_cond.py [N ...] [--out OUT_DIR]   (default N: 1000 10000)
+Each register's block lists every branch from its own one to the last (the
+later ones as empty entries), so the Verilog grows with N * N / 2 entries
+and the time per branch grows with N; the time per byte of Verilog stays
+flat when the build and the writer are linear in what they produce. The
+output directory is removed at the end unless --out is given.
+
+Usage: python bench/bench_cond.py [N ...] [--out OUT_DIR]   (default N: 1000 2000 4000)
 """
 import contextlib
 import io
 import os
+import shutil
 import sys
 import tempfile
 import time
@@ -73,22 +79,31 @@ def measure(kind, n, out_root):
 
 
 def main(argv):
-    out_root = tempfile.mkdtemp(prefix="velora_bench_cond_")
-    sizes = []
     args = list(argv[1:])
-    if "--out" in args:
+    keep = "--out" in args
+    if keep:
         i = args.index("--out")
         out_root = args[i + 1]
         del args[i:i + 2]
-    sizes = [int(x) for x in args] or [1000, 10_000]
+    else:
+        out_root = tempfile.mkdtemp(prefix="velora_bench_cond_")
+    sizes = [int(x) for x in args] or [1000, 2000, 4000]
     print(f"{'kind':7} {'N':>7} {'describe s':>11} {'build s':>9} {'emit s':>8} {'Verilog MiB':>12} "
-          f"{'build+emit us/branch':>21}")
-    for kind in ("zelif", "zstate"):
-        for n in sizes:
-            d, b, e, size = measure(kind, n, out_root)
-            print(f"{kind:7} {n:7d} {d:11.3f} {b:9.3f} {e:8.3f} {size / 2**20:12.2f} {(b + e) / n * 1e6:21.1f}")
-            sys.stdout.flush()
-    print(f"output: {out_root}")
+          f"{'us/branch':>10} {'ns/byte':>8}")
+    try:
+        for kind in ("zelif", "zstate"):
+            for n in sizes:
+                d, b, e, size = measure(kind, n, out_root)
+                if not keep:
+                    shutil.rmtree(os.path.join(out_root, f"{kind}_{n}"), ignore_errors=True)
+                print(f"{kind:7} {n:7d} {d:11.3f} {b:9.3f} {e:8.3f} {size / 2**20:12.2f} "
+                      f"{(b + e) / n * 1e6:10.1f} {(b + e) / size * 1e9:8.2f}")
+                sys.stdout.flush()
+    finally:
+        if not keep:
+            shutil.rmtree(out_root, ignore_errors=True)
+    if keep:
+        print(f"output: {out_root}")
 
 
 if __name__ == "__main__":

@@ -243,9 +243,13 @@ TEST_F(CondBuild, ZifChainGivesOneConditionalEventPerDestination) {
   EXPECT_FALSE(r0.conds[2].has_value());
   EXPECT_TRUE(r0.ues[0].has_value() && !r0.ues[1].has_value() && r0.ues[2].has_value());
 
+  // r1 is assigned in the head only: the elif and the else are empty entries.
   const UeCond& r1 = ue_cond(meta_of(result, regs[1]).ue);
-  ASSERT_EQ(r1.conds.size(), 1u);
+  ASSERT_EQ(r1.conds.size(), 3u);
   EXPECT_TRUE(*r1.conds[0] == flag);
+  EXPECT_TRUE(*r1.conds[1] == c2);
+  EXPECT_FALSE(r1.conds[2].has_value());
+  EXPECT_TRUE(r1.ues[0].has_value() && !r1.ues[1].has_value() && !r1.ues[2].has_value());
 
   // r2 starts in the zelif: each entry is guarded so that it cannot apply
   // after the head was taken.

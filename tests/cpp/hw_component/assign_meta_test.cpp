@@ -142,9 +142,7 @@ TEST_F(AssignMetas, IfElseWhereOnlyTheIfBranchAssignsY) {
   ASSERT_EQ(pool.groups.size(), 2u);
   EXPECT_EQ(pool.groups[0].cond_rel_vecs, std::vector<HcpIdent>{c1});
   EXPECT_EQ(pool.groups[0].update_events, (OptUes{xa.ue, xb.ue}));
-  // The else branch does not assign y: y's group ends with the if branch.
   EXPECT_EQ(pool.groups[1].cond_rel_vecs, std::vector<HcpIdent>{c1});
-  EXPECT_EQ(pool.groups[1].update_events, (OptUes{ya.ue}));
 
   std::vector<AssignMeta> merged = pool.gen_assign_metas(arena);
   ASSERT_EQ(merged.size(), 2u);
@@ -153,9 +151,10 @@ TEST_F(AssignMetas, IfElseWhereOnlyTheIfBranchAssignsY) {
   EXPECT_EQ(cx.ues, (OptUes{xa.ue, xb.ue}));
   EXPECT_TRUE(cx.is_last_occure);
   const UeCond& cy = cond(merged[1].ue);
-  EXPECT_EQ(cy.conds, (OptConds{c1}));
-  EXPECT_EQ(cy.ues, (OptUes{ya.ue}));
-  EXPECT_FALSE(cy.is_last_occure);
+  // The else branch assigns nothing to y: an empty else entry.
+  EXPECT_EQ(cy.conds, (OptConds{c1, std::nullopt}));
+  EXPECT_EQ(cy.ues, (OptUes{ya.ue, std::nullopt}));
+  EXPECT_TRUE(cy.is_last_occure);
   EXPECT_EQ(merged[1].clk_mode, ClockMode::ClkUnused);
 }
 
@@ -193,11 +192,10 @@ TEST_F(AssignMetas, GroupStartingAtALaterBranchIsGuardedByRelativeConditions) {
   const UeCond& rz = cond(merged[1].ue);
   EXPECT_EQ(rz.conds, (OptConds{k2, k3}));  // no unconditional entry
   EXPECT_FALSE(rz.is_last_occure);
-  // The head group is unchanged: x takes nothing in the elif and the else,
-  // which therefore add no entry after its last one.
+  // The head group is unchanged: x takes nothing in the elif and the else.
   const UeCond& rx = cond(merged[0].ue);
-  EXPECT_EQ(rx.conds, (OptConds{k1}));
-  EXPECT_EQ(rx.ues, (OptUes{xa.ue}));
+  EXPECT_EQ(rx.conds, (OptConds{k1, c2, std::nullopt}));
+  EXPECT_EQ(rx.ues, (OptUes{xa.ue, std::nullopt, std::nullopt}));
 }
 
 TEST_F(AssignMetas, BranchesBetweenAGroupsEntriesGetEmptyEntries) {
@@ -214,11 +212,11 @@ TEST_F(AssignMetas, BranchesBetweenAGroupsEntriesGetEmptyEntries) {
   EXPECT_TRUE(rx.is_last_occure);
 }
 
-// Regression: every branch added an empty entry to the group of every
-// destination assigned before it, so a chain of n branches that each assign
-// their own destination made n * (n + 1) / 2 entries (and as many lines of
-// Verilog). Each of those groups now holds just its own entry.
-TEST_F(AssignMetas, AChainOfBranchesWithTheirOwnDestinationsStaysLinear) {
+// While a chain is filled, an insertion visits only the groups of the
+// destinations it assigns (each group holds its entries up to its last
+// assigning branch); the merged events still get an entry for every later
+// branch.
+TEST_F(AssignMetas, AChainOfBranchesWithTheirOwnDestinationsIsFilledWithoutVisitingEveryGroup) {
   constexpr int kBranches = 200;
   std::vector<HcpIdent> des;
   for (int i = 0; i < kBranches; ++i) des.push_back(arena.make_wire(true, "d" + std::to_string(i), 4));
@@ -234,6 +232,12 @@ TEST_F(AssignMetas, AChainOfBranchesWithTheirOwnDestinationsStaysLinear) {
   for (int i = 0; i < kBranches; ++i) {
     EXPECT_EQ(if_pool.groups[i].update_events.size(), 1u);
     EXPECT_EQ(switch_pool.groups[i].match_vals, std::vector<std::int32_t>{i});
+  }
+  const std::vector<AssignMeta> ifs = if_pool.gen_assign_metas(arena);
+  const std::vector<AssignMeta> cases = switch_pool.gen_assign_metas(arena);
+  for (int i = 0; i < kBranches; ++i) {
+    EXPECT_EQ(cond(ifs[i].ue).ues.size(), static_cast<std::size_t>(kBranches - i)) << i;
+    EXPECT_EQ(sw(cases[i].ue).sub_stmts.size(), static_cast<std::size_t>(kBranches - i)) << i;
   }
 }
 
@@ -294,10 +298,9 @@ TEST_F(AssignMetas, SwitchGroupsStartAtTheirFirstCase) {
   EXPECT_EQ(s.sub_stmt_idxs, std::vector<std::int32_t>{2});
   EXPECT_EQ(s.sub_stmts, (OptUes{x2.ue}));
   EXPECT_EQ(merged[1].clk_mode, ClockMode::ClkUnused);
-  // A case that does not assign x adds no entry after x's last one, and an
-  // empty one before its next.
+  // A case that does not assign x gives it an empty entry.
   pool.insert_asms(arena, sel, 3, {});
-  EXPECT_EQ(pool.groups[1].update_events, (OptUes{x2.ue}));
+  EXPECT_EQ(sw(pool.gen_assign_metas(arena)[1].ue).sub_stmts, (OptUes{x2.ue, std::nullopt}));
   AssignMeta x0 = meta(x);
   pool.insert_asms(arena, sel, 0, {x0});
   EXPECT_EQ(pool.groups[1].match_vals, (std::vector<std::int32_t>{2, 3, 0}));

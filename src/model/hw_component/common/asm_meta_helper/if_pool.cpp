@@ -55,7 +55,13 @@ void AssignMetaIfPool::insert_asms(ModelArena& arena, const std::optional<HcpIde
 std::vector<AssignMeta> AssignMetaIfPool::gen_assign_metas(ModelArena& arena) const {
   std::vector<AssignMeta> out;
   out.reserve(groups.size());
-  for (const AssignMetaIfGroup& group : groups) out.push_back(group.gen_assign_meta(arena));
+  for (const AssignMetaIfGroup& group : groups) {
+    // The branches after the group's last entry each give it an empty entry.
+    AssignMetaIfGroup full = group;
+    for (std::size_t k = group.first_branch + group.update_events.size(); k < branches_.size(); ++k)
+      push_entry(full, k, std::nullopt);
+    out.push_back(full.gen_assign_meta(arena));
+  }
   return out;
 }
 

@@ -9,14 +9,13 @@
 // the one taken), the else branch included; such a group never has an
 // unconditional entry.
 //
-// A group's entries run from the branch that starts it to the last branch
-// that assigns its destination: the branches in between that do not assign
-// it get an empty entry (so that, for a group of the head, a destination is
-// not assigned under a later condition while an earlier branch holds), and
-// branches after the last one get none, since an empty entry at the end
-// changes nothing. An insertion therefore visits only the groups of the
-// destinations it assigns, and a long chain of branches that each assign
-// their own destinations stays linear in size and time.
+// Every branch after the one that starts a group gives it an entry, empty
+// when the branch does not assign the group's destination. While the chain
+// is filled, a group holds its entries only up to the last branch that
+// assigned it, and an insertion visits only the groups of the destinations
+// it assigns; the empty entries of the later branches are added when the
+// merged events are made. So the work is linear in the number of
+// assignments plus the number of entries of the merged events.
 #pragma once
 
 #include <cstddef>

@@ -49,7 +49,13 @@ void AssignMetaSwitchPool::insert_asms(ModelArena& arena, const HcpIdent& select
 std::vector<AssignMeta> AssignMetaSwitchPool::gen_assign_metas(ModelArena& arena) const {
   std::vector<AssignMeta> out;
   out.reserve(groups.size());
-  for (const AssignMetaSwitchGroup& group : groups) out.push_back(group.gen_assign_meta(arena));
+  for (const AssignMetaSwitchGroup& group : groups) {
+    // The cases after the group's last entry each give it an empty entry.
+    AssignMetaSwitchGroup full = group;
+    for (std::size_t k = group.first_case + group.update_events.size(); k < case_vals_.size(); ++k)
+      push_entry(full, k, std::nullopt);
+    out.push_back(full.gen_assign_meta(arena));
+  }
   return out;
 }
 

@@ -1,12 +1,12 @@
 // Merging the cases of a zero-cycle switch: per destination, one switch
 // event whose entries are the cases.
 //
-// A group's entries run from the case that starts it to the last case that
-// assigns its destination; the cases in between that do not assign it get an
-// empty entry, the cases after the last one none (an empty entry at the end
-// changes nothing). An insertion visits only the groups of the destinations
-// it assigns, so a switch whose cases each assign their own destinations
-// stays linear in size and time.
+// Every case after the one that starts a group gives it an entry, empty when
+// the case does not assign the group's destination. While the switch is
+// filled, a group holds its entries only up to the last case that assigned
+// it, and an insertion visits only the groups of the destinations it
+// assigns; the empty entries of the later cases are added when the merged
+// events are made.
 #pragma once
 
 #include <cstddef>
