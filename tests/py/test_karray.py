@@ -941,3 +941,33 @@ def test_an_array_copied_onto_itself(design, tmp_path):
     k = karray(a, (2,), [("a", 8)])
     assert warned(lambda: a.karray_assign_k2k(k, [static(1)], k, [static(0)], [None], True)) == []
     assert re.search(r"REG_k_E1_a_\d+\[7:0\] <= REG_k_E0_a_\d+\[7:0\];", text_of(a, top, tmp_path))
+
+
+def test_dynamic_write_in_a_zero_cycle_branch_keeps_its_enable_inside_the_branch(design, tmp_path):
+    a, top = design
+    k = karray(a, (2,), [("a", 8)])
+    s, c = a.mk_wire("s", 1), a.mk_wire("c", 1)
+    a.untrack_module_at_com_init(top)
+    a.track_module_at_flow_init(top)
+    seq = a.mk_flow_block_seq("main")
+    a.initialize_flow_block(seq)
+    z = a.mk_flow_block_zif("z", c, Slice())
+    a.initialize_flow_block(z)
+    a.karray_assign_hcps(k, [dyn(s)], [("a", 3)], True)
+    assert a.check_flow_block_prefinalize(z) is None
+    a.finalize_flow_block(z)
+    e = a.mk_flow_block_zelse("e")
+    a.initialize_flow_block(e)
+    a.karray_assign_hcps(k, [static(1)], [("a", 7)], True)
+    assert a.check_flow_block_prefinalize(e) is None
+    a.finalize_flow_block(e)
+    a.finalize_flow_block(seq)
+    a.finalize_flow_procedure()
+    a.untrack_module_at_flow_init(top)
+    a.build_flow()
+    out = tmp_path / "out"
+    out.mkdir()
+    _velora.BackendVerilog(a).emit(str(out), "top")
+    text = (out / "top.v").read_text()
+    assert re.search(r"if \(WIRE_c_\d+\) begin\n +if \(EXPR_WIRE_s_\d+_EQ1_\d+\) begin\n +REG_k_E1_a_\d+\[7:0\] <= "
+                     r"VAL_kconst_c_\d+\[7:0\];\n +end\n +end else begin\n +REG_k_E1_a_\d+\[7:0\] <= ", text)
