@@ -242,7 +242,8 @@ class PyKReadEnv final : public velora::KReadEnv {
       PyRef name = checked(PyUnicode_FromStringAndSize(fields[i].name.data(),
                                                        static_cast<Py_ssize_t>(fields[i].name.size())));
       PyRef ident = checked(to_python(call_.state(), fields[i].signal));
-      PyList_SET_ITEM(list.get(), static_cast<Py_ssize_t>(i), checked(PyTuple_Pack(2, name.get(), ident.get())).release());
+      PyRef pair = checked(PyTuple_Pack(2, name.get(), ident.get()));
+      PyList_SET_ITEM(list.get(), static_cast<Py_ssize_t>(i), pair.release());
     }
     return list;
   }

@@ -111,8 +111,8 @@ void add_hw_component_methods(MethodTable& t) {
   t.push_back(reentrant_method<&mk_val, "mk_val", "name", "bit_width", "init_val">());
   t.push_back(reentrant_method<&mk_val_vv, "mk_val_vv", "name", "bit_width", "limbs">());
   t.push_back(reentrant_method<&mk_mem_blk, "mk_mem_blk", "name", "bit_width", "index_width">());
-  t.push_back(reentrant_method<&mk_mem_ele, "mk_mem_ele", "name", "master_mem_blk_i", "index_ident", "bit_width",
-                     "is_read">());
+  t.push_back(reentrant_method<&mk_mem_ele, "mk_mem_ele", "name", "master_mem_blk_i", "index_ident",
+                               "bit_width", "is_read">());
   t.push_back(reentrant_method<&mark_as_io, "mark_as_io", "hcp_i", "is_input", "io_name">());
   t.push_back(reentrant_method<&is_marked_as_io, "is_marked_as_io", "hcp_i">());
   t.push_back(reentrant_method<&get_hw_bit_sz, "get_hw_bit_sz", "hcp_i">());
