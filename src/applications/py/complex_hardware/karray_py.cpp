@@ -34,14 +34,11 @@ using velora::KIdx;
 
 constexpr const char* kConstName = "kconst";
 
-/// "'<type>' object" for messages.
-std::string object_of(PyObject* obj) { return "'" + type_name_of(obj) + "' object"; }
-
 /// The items of a sequence argument (not a str or bytes), as a tuple the
 /// call owns: Python code run later cannot change them under us.
 PyRef sequence_items(PyObject* obj, const char* name, const char* expected) {
   if (PyUnicode_Check(obj) || PyBytes_Check(obj) || !PySequence_Check(obj))
-    argument_type_error(name, object_of(obj) + " is not " + expected);
+    argument_type_error(name, quoted_type(obj) + " is not " + expected);
   return checked(PySequence_Tuple(obj));
 }
 
@@ -58,7 +55,7 @@ const HcpIdent* hcp_of(ModuleState* s, PyObject* obj) {
 std::pair<PyObject*, PyObject*> pair_item(PyObject* item, const char* name, Py_ssize_t index,
                                           const char* expected) {
   if (!PyTuple_Check(item) || PyTuple_GET_SIZE(item) != 2)
-    argument_type_error(name, item_text(index) + " is not a 2-tuple " + expected + ": got " + object_of(item));
+    argument_type_error(name, item_text(index) + " is not a 2-tuple " + expected + ": got " + quoted_type(item));
   return {PyTuple_GET_ITEM(item, 0), PyTuple_GET_ITEM(item, 1)};
 }
 
@@ -123,7 +120,7 @@ struct Arg<FieldList> {
     for (Py_ssize_t i = 0; i < n; ++i) {
       auto [field, width] = pair_item(PyTuple_GET_ITEM(items.get(), i), name, i, kExpected);
       if (!PyUnicode_Check(field))
-        argument_type_error(name, item_text(i) + " is not a 2-tuple (str, int): the name is " + object_of(field));
+        argument_type_error(name, item_text(i) + " is not a 2-tuple (str, int): the name is " + quoted_type(field));
       out.fields.push_back({str_of(field), Arg<std::int32_t>::convert(s, width, name)});
     }
     return out;
@@ -141,10 +138,10 @@ struct Arg<Selectors> {
       PyObject* entry = PyTuple_GET_ITEM(entries.get(), i);
       if (!PyTuple_Check(entry) || PyTuple_GET_SIZE(entry) != 3)
         argument_type_error(name, item_text(i) + " is not a 3-tuple (kind, numbers, signals): got " +
-                                      object_of(entry));
+                                      quoted_type(entry));
       PyObject* kind = PyTuple_GET_ITEM(entry, 0);
       if (!PyUnicode_Check(kind))
-        argument_type_error(name, item_text(i) + ": the kind is " + object_of(kind) + ", not a str");
+        argument_type_error(name, item_text(i) + ": the kind is " + quoted_type(kind) + ", not a str");
       PyRef numbers = sequence_items(PyTuple_GET_ITEM(entry, 1), name, "a sequence of int (selector numbers)");
       PyRef signals = sequence_items(PyTuple_GET_ITEM(entry, 2), name, "a sequence of HcpIdent (selector signals)");
       std::vector<std::int64_t> nums;
@@ -155,7 +152,7 @@ struct Arg<Selectors> {
         PyObject* sig = PyTuple_GET_ITEM(signals.get(), k);
         const HcpIdent* ident = hcp_of(s, sig);
         if (ident == nullptr)
-          argument_type_error(name, item_text(i) + ": signal " + std::to_string(k) + " is " + object_of(sig) +
+          argument_type_error(name, item_text(i) + ": signal " + std::to_string(k) + " is " + quoted_type(sig) +
                                         ", not an HcpIdent");
         sigs.push_back(*ident);
       }
@@ -173,7 +170,7 @@ struct Arg<SelectFns> {
     for (Py_ssize_t i = 0; i < PyTuple_GET_SIZE(items.get()); ++i) {
       PyObject* fn = PyTuple_GET_ITEM(items.get(), i);
       if (fn != Py_None && !PyCallable_Check(fn))
-        argument_type_error(name, item_text(i) + " is " + object_of(fn) + ", neither callable nor None");
+        argument_type_error(name, item_text(i) + " is " + quoted_type(fn) + ", neither callable nor None");
     }
     return {std::move(items)};
   }
@@ -190,7 +187,7 @@ struct Arg<SourceList> {
       Source src{std::nullopt, Arg<PyOperand>::convert(s, value, name)};
       if (field != Py_None) {
         if (!PyUnicode_Check(field))
-          argument_type_error(name, item_text(i) + ": the field is " + object_of(field) + ", not a str or None");
+          argument_type_error(name, item_text(i) + ": the field is " + quoted_type(field) + ", not a str or None");
         src.field = str_of(field);
       }
       out.items.push_back(std::move(src));
@@ -262,12 +259,12 @@ class PyKReadEnv final : public velora::KReadEnv {
 
   velora::KReduceChoice choice_of(PyObject* result, std::size_t dim) const {
     ModuleState* s = call_.state();
-    if (!PyTuple_Check(result) || PyTuple_GET_SIZE(result) != 2) bad_result(dim, object_of(result));
+    if (!PyTuple_Check(result) || PyTuple_GET_SIZE(result) != 2) bad_result(dim, quoted_type(result));
     const HcpIdent* select = hcp_of(s, PyTuple_GET_ITEM(result, 0));
-    if (select == nullptr) bad_result(dim, "a select that is " + object_of(PyTuple_GET_ITEM(result, 0)));
+    if (select == nullptr) bad_result(dim, "a select that is " + quoted_type(PyTuple_GET_ITEM(result, 0)));
     PyObject* extras = PyTuple_GET_ITEM(result, 1);
     if (PyUnicode_Check(extras) || PyBytes_Check(extras) || !PySequence_Check(extras))
-      bad_result(dim, "extras that are " + object_of(extras));
+      bad_result(dim, "extras that are " + quoted_type(extras));
     velora::KReduceChoice choice{*select, {}};
     PyRef items = checked(PySequence_Tuple(extras));
     for (Py_ssize_t i = 0; i < PyTuple_GET_SIZE(items.get()); ++i) {
@@ -275,7 +272,7 @@ class PyKReadEnv final : public velora::KReadEnv {
       const HcpIdent* signal = nullptr;
       if (PyTuple_Check(item) && PyTuple_GET_SIZE(item) == 2 && PyUnicode_Check(PyTuple_GET_ITEM(item, 0)))
         signal = hcp_of(s, PyTuple_GET_ITEM(item, 1));
-      if (signal == nullptr) bad_result(dim, "an extra that is " + object_of(item));
+      if (signal == nullptr) bad_result(dim, "an extra that is " + quoted_type(item));
       choice.extras.push_back({str_of(PyTuple_GET_ITEM(item, 0)), *signal});
     }
     return choice;

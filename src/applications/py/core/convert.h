@@ -26,6 +26,8 @@ namespace velora::py {
 [[noreturn]] void argument_type_error(const char* name, const std::string& reason);
 /// The type name of `obj` for messages.
 std::string type_name_of(PyObject* obj);
+/// "'<type>' object" for messages.
+std::string quoted_type(PyObject* obj);
 
 /// A Python int of any size, as sign and magnitude.
 velora::BigInt big_int_from_python(PyObject* value);

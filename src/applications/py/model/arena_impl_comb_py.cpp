@@ -22,14 +22,6 @@ namespace velora::py {
 /// A term list: a sequence of (HcpIdent, Slice) tuples, order kept.
 namespace {
 
-/// "'<type>' object" for messages.
-std::string quoted_type(PyObject* obj) {
-  std::string out = "'";
-  out.append(type_name_of(obj));
-  out.append("' object");
-  return out;
-}
-
 [[noreturn]] void bad_term(const char* name, Py_ssize_t index, std::string got) {
   std::string reason = "item ";
   reason.append(std::to_string(index));
