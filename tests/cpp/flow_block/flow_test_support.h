@@ -15,8 +15,6 @@
 
 namespace velora::flow_test {
 
-
-
 /// An arena with module "top": registers r0..r3 (8 bits), a constant "one"
 /// and a 1-bit register "flag", made in the component stage; "top" is the
 /// top module and sits on the module trace stack in the flow-block stage.
@@ -68,6 +66,18 @@ class FlowTest : public ::testing::Test {
       blk.get_base_mut().mrst_srcs.push_back(mrst);
     });
     arena.build_hw_master(b);
+  }
+
+  /// A new block of any kind: loops and waits by their factories (over
+  /// `flag`, once, three cycles), the others as bare records.
+  FlowBlockIdent make_kind(FlowBlockType type, std::string_view name) {
+    switch (type) {
+      case FlowBlockType::WhileLoop: return make_flow_block_while(arena, name, flag, std::nullopt, false);
+      case FlowBlockType::DoWhile: return make_flow_block_do_while(arena, name, flag, std::nullopt);
+      case FlowBlockType::CounterLoop: return make_flow_block_counter_loop(arena, name, 1);
+      case FlowBlockType::Wait: return make_flow_block_sywait(arena, name, 3);
+      default: return make_flow_block_record(arena, type, name);
+    }
   }
 
   const FlowBlockBase& base(const FlowBlockIdent& b) const { return arena.flow_block_base(b); }

@@ -17,5 +17,7 @@ void add_hw_component_methods(MethodTable& table);
 void add_asm_priority_methods(MethodTable& table);
 /// The flow-block lifecycle, the block factories and `build_flow`.
 void add_flow_block_methods(MethodTable& table);
+/// The factories of loops and waits.
+void add_loop_flow_block_methods(MethodTable& table);
 
 }  // namespace velora::py

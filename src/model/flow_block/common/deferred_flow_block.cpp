@@ -16,10 +16,6 @@ namespace velora {
   X(ZeroCondElif)                 \
   X(ZeroSwitch)                   \
   X(ZeroSwitchCase)               \
-  X(WhileLoop)                    \
-  X(DoWhile)                      \
-  X(CounterLoop)                  \
-  X(Wait)                         \
   X(Pipeline)                     \
   X(Zync)                         \
   X(Pick)                         \
@@ -33,8 +29,8 @@ constexpr FlowBlockType kAnyType = FlowBlockType::Sequential;  // unused by the 
 
 constexpr const char* kZeroSubMsg = "zero-cond-if sub blocks must have BasicNodeFlow join policy";
 
-// One row per block type, in FlowBlockType order. Sequential and Parallel
-// have records of their own; their rows are never read.
+// One row per block type, in FlowBlockType order. The rows of the kinds with
+// records of their own (sequence, parallel, loops, waits) are never read.
 constexpr DeferredKindRules kRules[kFlowBlockTypeCount] = {
     /* Sequential */ {nullptr, Sub::None, "", kAnyType, Con::NotSupported, "", kAnyType, "", false},
     /* Parallel */ {nullptr, Sub::None, "", kAnyType, Con::NotSupported, "", kAnyType, "", false},
@@ -60,21 +56,10 @@ constexpr DeferredKindRules kRules[kFlowBlockTypeCount] = {
     /* ZeroSwitchCase */
     {nullptr, Sub::BasicFlowOnly, "zero-switch-case sub blocks must have BasicNodeFlow join policy", kAnyType,
      Con::Refused, "zero-switch-case does not accept continuation blocks", kAnyType, nullptr, false},
-    /* WhileLoop */
-    {"while block does not accept direct asm nodes; use a sub-block", Sub::OneBody,
-     "while block already has a body sub-block", kAnyType, Con::NotSupported, "", kAnyType,
-     "while block has not been built", false},
-    /* DoWhile */
-    {"do-while block does not accept direct asm nodes; use a sub-block", Sub::OneBody,
-     "do-while block already has a body sub-block", kAnyType, Con::NotSupported, "", kAnyType,
-     "do-while block has not been built", false},
-    /* CounterLoop */
-    {"counter loop does not accept direct asm nodes; use a sub-block", Sub::OneBody,
-     "counter loop already has a body sub-block", kAnyType, Con::NotSupported, "", kAnyType,
-     "counter loop has not been built", false},
-    /* Wait */
-    {"wait block accepts no direct nodes", Sub::None, "wait block accepts no sub-blocks", kAnyType, Con::NotSupported,
-     "", kAnyType, "wait block has not been built", false},
+    /* WhileLoop */ {nullptr, Sub::None, "", kAnyType, Con::NotSupported, "", kAnyType, "", false},
+    /* DoWhile */ {nullptr, Sub::None, "", kAnyType, Con::NotSupported, "", kAnyType, "", false},
+    /* CounterLoop */ {nullptr, Sub::None, "", kAnyType, Con::NotSupported, "", kAnyType, "", false},
+    /* Wait */ {nullptr, Sub::None, "", kAnyType, Con::NotSupported, "", kAnyType, "", false},
     /* Pipeline */
     {"pipeline block does not accept direct asm nodes; use a sub-block", Sub::OneBody,
      "pipeline block already has a body sub-block", kAnyType, Con::NotSupported, "", kAnyType,
@@ -113,22 +98,6 @@ std::optional<std::string> deferred_check_prefinalize(FlowBlockType type, const 
       break;
     case FlowBlockType::PickIf:
       if (subs == 0) return text("pick branch (pif/pidef) has no body sub-block");
-      break;
-    case FlowBlockType::WhileLoop:
-      if (subs == 0) return text("while block must have one body block");
-      if (cons) return text("while block does not support con blocks");
-      break;
-    case FlowBlockType::DoWhile:
-      if (subs != 1) return text("do-while block must have exactly one body block");
-      if (cons) return text("do-while block does not support con blocks");
-      break;
-    case FlowBlockType::CounterLoop:
-      if (subs != 1) return text("counter loop must have exactly one body block");
-      if (cons) return text("counter loop does not support con blocks");
-      break;
-    case FlowBlockType::Wait:
-      if (subs != 0) return text("wait block accepts no sub-blocks");
-      if (cons) return text("wait block does not support con blocks");
       break;
     case FlowBlockType::Pipeline:
       if (subs != 1) return text("pipeline block must have exactly one body sub-block");
@@ -205,8 +174,12 @@ FlowBlockIdent make_flow_block_record(ModelArena& arena, FlowBlockType type, std
     return arena.blocks().insert(DeferredFlowBlock<FlowBlockType::V>(name));
     VELORA_DEFERRED_KINDS_(VELORA_DEFERRED_RECORD_)
 #undef VELORA_DEFERRED_RECORD_
+    default: break;
   }
-  fatal("FlowBlockType out of range");
+  std::string msg = "make_flow_block_record: ";
+  msg.append(printed(type));
+  msg.append(" blocks are made by their own factories");
+  fatal(std::move(msg));
 }
 
 // The kinds whose compilers are not written yet; a kind's line moves to its

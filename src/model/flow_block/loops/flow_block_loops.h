@@ -1,14 +1,114 @@
-// Loop blocks: while (cwhile/swhile), do-while and counter loops. Their
-// compilers come later; until then they are bare records (see
-// deferred_flow_block.h).
+// Loop blocks: while loops (cwhile tests its condition as an iteration
+// starts, swhile in a state of its own), do-while loops (test at the end of
+// each iteration) and counter loops (a fixed number of iterations, counted
+// in a counter register that is the loop's index signal).
+//
+// Each loop holds exactly one body block. When the body can finish in the
+// cycle it starts, the edge that leads from the end of an iteration back to
+// the start of the next passes through a state of its own ("cwhile_back_{}",
+// "dowhile_back_{}", "cloop_back_{}": the block's global id), so that no
+// loop of combinational control signals can close through it.
 #pragma once
 
-#include "model/flow_block/common/deferred_flow_block.h"
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/flow_block/common/flow_block_record.h"
+#include "model/hw_component/common/slice.h"
 
 namespace velora {
 
-using FlowBlockWhile = DeferredFlowBlock<FlowBlockType::WhileLoop>;
-using FlowBlockDoWhile = DeferredFlowBlock<FlowBlockType::DoWhile>;
-using FlowBlockCounterLoop = DeferredFlowBlock<FlowBlockType::CounterLoop>;
+class FlowBlockWhile final : public FlowBlockRecord<FlowBlockType::WhileLoop> {
+ public:
+  HcpIdent cond;
+  /// True for swhile: the condition is tested in a state of its own.
+  bool sequential = false;
+  /// The state on the back edge, when the body can finish in the cycle it
+  /// starts (set by the build).
+  std::optional<NcpIdent> back_state;
+
+  FlowBlockWhile() = default;
+  FlowBlockWhile(std::string_view name, const HcpIdent& condition, bool is_sequential)
+      : FlowBlockRecord(name), cond(condition), sequential(is_sequential) {}
+
+  /// Fatal "while block does not accept direct asm nodes; use a sub-block".
+  void add_element_in_flow_block(const NcpIdent& node) override;
+  /// One body; fatal "while block already has a body sub-block" for a second.
+  void add_sub_flow_block(const FlowBlockIdent& block) override;
+  /// "while block must have one body block" / "while block does not support
+  /// con blocks".
+  std::optional<std::string> check_prefinalize() const override;
+  void build_hw_component(ModelArena& arena) override;
+
+ private:
+  const char* not_built_message() const override { return "while block has not been built"; }
+};
+
+class FlowBlockDoWhile final : public FlowBlockRecord<FlowBlockType::DoWhile> {
+ public:
+  HcpIdent cond;
+  std::optional<NcpIdent> back_state;
+
+  FlowBlockDoWhile() = default;
+  FlowBlockDoWhile(std::string_view name, const HcpIdent& condition) : FlowBlockRecord(name), cond(condition) {}
+
+  /// Fatal "do-while block does not accept direct asm nodes; use a sub-block".
+  void add_element_in_flow_block(const NcpIdent& node) override;
+  /// One body; fatal "do-while block already has a body sub-block" for a
+  /// second.
+  void add_sub_flow_block(const FlowBlockIdent& block) override;
+  /// "do-while block must have exactly one body block" / "do-while block
+  /// does not support con blocks".
+  std::optional<std::string> check_prefinalize() const override;
+  void build_hw_component(ModelArena& arena) override;
+
+ private:
+  const char* not_built_message() const override { return "do-while block has not been built"; }
+};
+
+class FlowBlockCounterLoop final : public FlowBlockRecord<FlowBlockType::CounterLoop> {
+ public:
+  /// The counter register, set by the build.
+  std::optional<HcpIdent> loop_index;
+  /// How many times the body runs (> 0).
+  std::int32_t last_loop_cnt = 0;
+  std::optional<NcpIdent> back_state;
+
+  FlowBlockCounterLoop() = default;
+  /// Fatal "counter loop count must be positive" for a count <= 0.
+  FlowBlockCounterLoop(std::string_view name, std::int32_t count);
+
+  /// Fatal "counter loop does not accept direct asm nodes; use a sub-block".
+  void add_element_in_flow_block(const NcpIdent& node) override;
+  /// One body; fatal "counter loop already has a body sub-block" for a
+  /// second.
+  void add_sub_flow_block(const FlowBlockIdent& block) override;
+  /// The counter register; before the build fatal "counter loop has not been
+  /// built yet".
+  HcpIdent get_loop_id_expr_i() const override;
+  /// "counter loop must have exactly one body block" / "counter loop does
+  /// not support con blocks".
+  std::optional<std::string> check_prefinalize() const override;
+  void build_hw_component(ModelArena& arena) override;
+
+ private:
+  const char* not_built_message() const override { return "counter loop has not been built"; }
+};
+
+// ---- factories (nothing is created when one of them fails)
+
+/// A cwhile (`sequential` false) or swhile (true) over `cond`, narrowed by
+/// `cond_slice` ("{name}_CONDSLICE" when the slice selects part of it).
+/// ValueError unless the selected condition is one bit that fits the signal.
+FlowBlockIdent make_flow_block_while(ModelArena& arena, std::string_view name, const HcpIdent& cond,
+                                     const OptSlice& cond_slice, bool sequential);
+/// A do-while over `cond` (checked and narrowed like a while condition).
+FlowBlockIdent make_flow_block_do_while(ModelArena& arena, std::string_view name, const HcpIdent& cond,
+                                        const OptSlice& cond_slice);
+/// A counter loop running its body `last_loop_cnt` times (fatal "counter loop
+/// count must be positive" for a count <= 0).
+FlowBlockIdent make_flow_block_counter_loop(ModelArena& arena, std::string_view name, std::int32_t last_loop_cnt);
 
 }  // namespace velora
