@@ -17,6 +17,7 @@ enum class ErrorKind : unsigned char {
   Fatal,  ///< violated invariant of the model
   Value,  ///< bad value given by the caller
   Type,   ///< arguments the operation cannot use
+  Index,  ///< an index beyond the end of a sequence
 };
 
 class Error : public std::runtime_error {
@@ -32,6 +33,7 @@ class Error : public std::runtime_error {
 [[noreturn]] [[gnu::cold]] void fatal(std::string message);
 [[noreturn]] [[gnu::cold]] void value_error(std::string message);
 [[noreturn]] [[gnu::cold]] void type_error(std::string message);
+[[noreturn]] [[gnu::cold]] void index_error(std::string message);
 
 /// A failed equality test: the fixed heading, the message, then both values
 /// in their printed forms.

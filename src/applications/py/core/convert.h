@@ -44,6 +44,12 @@ template <>
 struct Arg<std::int32_t> {
   static std::int32_t convert(ModuleState*, PyObject* obj, const char* name);
 };
+/// A non-negative int below 2**32 (enumeration indexes); anything else
+/// raises the 32-bit OverflowError.
+template <>
+struct Arg<std::uint32_t> {
+  static std::uint32_t convert(ModuleState*, PyObject* obj, const char* name);
+};
 template <>
 struct Arg<std::uint64_t> {
   static std::uint64_t convert(ModuleState*, PyObject* obj, const char* name);
