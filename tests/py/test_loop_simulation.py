@@ -17,6 +17,9 @@ from verilog_tools import compile_and_run, emit, lint, needs_iverilog, no_combin
 pytestmark = needs_iverilog
 
 RESET_CYCLES = 2
+# The cycle of the first state after the master reset (m's), in which the
+# block under test is entered: schedules are written from there on.
+ENTRY = 2
 SIM_TIME_LIMIT = 60  # seconds: a design that oscillates must fail, not hang
 
 
@@ -129,7 +132,7 @@ class Model:
 class Design:
     """A top module with pulse outputs and condition inputs."""
 
-    def __init__(self, pulses, inputs):
+    def __init__(self, pulses, inputs, regs=None):
         self.a = a = _velora.ModelArena()
         self.top = top = a.mk_module("top")
         a.track_module_at_com_init(top)
@@ -143,6 +146,10 @@ class Design:
             w = a.mk_wire(name, 1)
             a.mark_as_io(w, True, name)
             self.sig[name] = w
+        for name, width in (regs or {}).items():
+            r = a.mk_reg(name, width)
+            a.set_reg_reset(r, a.mk_val(f"{name}_init", width, 0))
+            self.sig[name] = r
         self.pulses, self.inputs = ["m", "d", *pulses], list(inputs)
         a.untrack_module_at_com_init(top)
         a.set_top_module(top)
@@ -182,7 +189,7 @@ class Design:
         self.close(b)
 
 
-def testbench(top_name, pulses, inputs, schedules, cycles):
+def bench_text(top_name, pulses, inputs, schedules, cycles):
     decls = "\n".join([f"  wire {p};" for p in pulses] + [f"  reg {i} = 0;" for i in inputs])
     conns = ", ".join([f".{p}({p})" for p in pulses + inputs] + [".clk(clk)", ".mrst(mrst)"])
     tables = []
@@ -227,12 +234,12 @@ def simulate(tmp_path, body, pulses=(), schedules=None, cycles=48):
     files = emit(design.a, tmp_path / "out")
     lint(files, top=top_name)
     no_combinational_loops(files, top=top_name)
-    lines = compile_and_run(files, testbench(top_name, design.pulses, design.inputs, schedules, cycles), tmp_path,
+    lines = compile_and_run(files, bench_text(top_name, design.pulses, design.inputs, schedules, cycles), tmp_path,
                             timeout=SIM_TIME_LIMIT)
     rows = [dict((k, int(v)) for k, v in re.findall(r"(\w+)=(\d+)", line)) for line in lines]
     assert len(rows) == cycles, lines
     seen = {p: [r["cycle"] for r in rows if r[p] == 1 and r["mrst"] == 0] for p in design.pulses}
-    assert len(seen["m"]) == 1, seen
+    assert seen["m"] == [ENTRY], seen
     model = Model(schedules, cycles)
     model.fire("m", seen["m"][0])
     end = body.run(model, seen["m"][0])
@@ -242,7 +249,7 @@ def simulate(tmp_path, body, pulses=(), schedules=None, cycles=48):
     return seen
 
 
-def pattern(*runs, start=RESET_CYCLES + 2):
+def pattern(*runs, start=ENTRY):
     """A schedule of zeros up to `start`, then the given runs of (value, length)."""
     out = [0] * start
     for value, length in runs:
@@ -352,12 +359,9 @@ def test_scwait_ends_in_the_first_waiting_cycle_in_which_its_condition_holds(tmp
 
 
 def test_scwait_tests_the_bit_its_slice_selects(tmp_path):
-    design = Design(["a"], [])
+    design = Design([], [], regs={"sel": 4})
     a, sig = design.a, design.sig
-    a.track_module_at_com_init(design.top)
-    sel = a.mk_reg("sel", 4)
-    a.set_reg_reset(sel, a.mk_val("sel0", 4, 0))
-    a.untrack_module_at_com_init(design.top)
+    sel = sig["sel"]
     s = a.mk_flow_block_seq("main")
     a.initialize_flow_block(s)
     a.gen_basic_assign(sig["m"], 1)
@@ -372,7 +376,7 @@ def test_scwait_tests_the_bit_its_slice_selects(tmp_path):
     top_name = a.module_verilog_name(design.top)
     files = emit(a, tmp_path / "out")
     lint(files, top=top_name)
-    lines = compile_and_run(files, testbench(top_name, design.pulses, [], {}, 16), tmp_path, timeout=SIM_TIME_LIMIT)
+    lines = compile_and_run(files, bench_text(top_name, design.pulses, [], {}, 16), tmp_path, timeout=SIM_TIME_LIMIT)
     rows = [dict((k, int(v)) for k, v in re.findall(r"(\w+)=(\d+)", line)) for line in lines]
     m = [r["cycle"] for r in rows if r["m"] == 1 and r["mrst"] == 0][0]
     d = [r["cycle"] for r in rows if r["d"] == 1 and r["mrst"] == 0]

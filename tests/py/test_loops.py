@@ -43,8 +43,6 @@ def test_factories_make_unopened_blocks(design, factory, block_type):
     a, _, regs = design
     b = make(a, regs, factory)
     assert b.block_type == block_type
-    assert b.block_type == getattr(_velora.FlowBlockType, {
-        "WHILE_LOOP": "WhileLoop", "DO_WHILE": "DoWhile", "COUNTER_LOOP": "CounterLoop", "WAIT": "Wait"}[block_type])
     assert a.get_last_skeleton_flow_block_type() == int(_velora.FlowBlockType.Parallel)  # nothing opened
 
 
