@@ -236,3 +236,45 @@ def test_body_that_can_finish_in_its_first_cycle_gets_a_back_edge_state(design, 
     text = build_and_emit(a, top, tmp_path)
     assert f"SR_ST_cwhile_back_{outer.global_id}_ST_" in text
     assert f"cwhile_back_{inner.global_id}" not in text
+
+
+def par_of_counter_loops(a, regs, counts):
+    """A synchronised par whose branches are counter loops over sequences
+    of 2, 3, ... assignments."""
+    p = a.mk_flow_block_par_auto("p")
+    a.initialize_flow_block(p)
+    for i, k in enumerate(counts):
+        loop = a.mk_flow_block_counter_loop(f"l{i}", k)
+        a.initialize_flow_block(loop)
+        s = a.mk_flow_block_seq(f"s{i}")
+        a.initialize_flow_block(s)
+        for v in range(i + 2):
+            a.gen_basic_assign(regs["r"], v)
+        a.finalize_flow_block(s)
+        a.finalize_flow_block(loop)
+    a.check_flow_block_prefinalize(p)
+    a.finalize_flow_block(p)
+    return p
+
+
+@pytest.mark.parametrize("counts, synchronised", [((4, 2), False), ((2**30, 2**30), True), ((2**30, 5), True)])
+def test_parallel_branches_whose_counts_overflow_are_synchronised(design, tmp_path, counts, synchronised):
+    # Regression: counts beyond 32 bits saturated at the largest int, so two
+    # such branches looked equally long and the block left with the first
+    # one while the other still ran. An overflowing count is not fixed, and
+    # the block waits for all its branches in a sync register.
+    a, top, regs = design
+    p = par_of_counter_loops(a, regs, counts)
+    text = build_and_emit(a, top, tmp_path)
+    assert (f"SR_SY_par_syn_{p.global_id}_SY_" in text) == synchronised
+
+
+def test_counter_loop_of_one_counts_in_one_bit(design, tmp_path):
+    a, top, regs = design
+    loop = a.mk_flow_block_counter_loop("once", 1)
+    a.initialize_flow_block(loop)
+    body(a, regs["r"])
+    a.finalize_flow_block(loop)
+    text = build_and_emit(a, top, tmp_path)
+    decl = [line for line in text.splitlines() if f"CNT_REG_cloop_cnt_{loop.global_id}_CNT_" in line][0]
+    assert decl.startswith("reg ") and "[" not in decl  # declared without a range: one bit

@@ -6,7 +6,9 @@
 // state (states, waits, counters) take at least one clock edge between a
 // predecessor's exit and their own, so the walk stops there; wrapped signals
 // (OprNode) have no predecessors. Each node is visited once, with an explicit
-// stack.
+// stack. The body's entries have no predecessors outside the body yet, so
+// the walk stays inside the body, in the combinational logic that drives
+// its exit signal: its cost is the size of that logic, not of the body.
 #include "model/flow_block/loops/loop_common.h"
 
 #include <unordered_set>
