@@ -8,19 +8,12 @@ resident memory, and the size of the written design.
 
 Usage: python bench/bench_loops.py [LOOPS] [ASSIGNMENTS_PER_LOOP] [OUT_DIR]
 """
-import contextlib
-import io
 import os
-import resource
 import sys
 import tempfile
-import time
 
 import _velora
-
-
-def peak_rss_mib():
-    return resource.getrusage(resource.RUSAGE_SELF).ru_maxrss / 1024
+from bench_design import run_phases
 
 
 def build(loops, assignments):
@@ -62,22 +55,10 @@ def main(argv):
     loops = int(argv[1]) if len(argv) > 1 else 100
     assignments = int(argv[2]) if len(argv) > 2 else 100
     out_dir = argv[3] if len(argv) > 3 else tempfile.mkdtemp(prefix="velora_bench_loops_")
-    os.makedirs(out_dir, exist_ok=True)
     print(f"design: cwhile around {loops} counter loops, each around {assignments} assignments")
-    t0 = time.perf_counter()
-    a = build(loops, assignments)
-    t1 = time.perf_counter()
-    print(f"build model : {t1 - t0:7.2f} s   peak RSS {peak_rss_mib():8.1f} MiB")
-    a.build_flow()
-    t2 = time.perf_counter()
-    print(f"build_flow  : {t2 - t1:7.2f} s   peak RSS {peak_rss_mib():8.1f} MiB")
-    backend = _velora.BackendVerilog(a)
-    with contextlib.redirect_stdout(io.StringIO()):
-        backend.emit(out_dir, "top")
-    t3 = time.perf_counter()
+    run_phases(lambda: build(loops, assignments), out_dir)
     size = sum(os.path.getsize(os.path.join(out_dir, f)) for f in os.listdir(out_dir))
-    print(f"emit        : {t3 - t2:7.2f} s   peak RSS {peak_rss_mib():8.1f} MiB   "
-          f"({size / 2**20:.1f} MiB of Verilog in {out_dir})")
+    print(f"Verilog     : {size / 2**20:7.1f} MiB")
     return 0
 
 

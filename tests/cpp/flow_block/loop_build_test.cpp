@@ -447,7 +447,9 @@ TEST_P(ZeroCycleBodies, BackEdgePassesThroughAState) {
   const std::optional<NcpIdent> back = back_state_of(loop);
   ASSERT_TRUE(back.has_value());
   EXPECT_EQ(back->node_type, NodeType::State);
-  const std::string prefix = c.loop == Loop::Cwhile ? "cwhile_back_" : c.loop == Loop::DoWhile ? "dowhile_back_" : "cloop_back_";
+  const std::string prefix = c.loop == Loop::Cwhile    ? "cwhile_back_"
+                             : c.loop == Loop::DoWhile ? "dowhile_back_"
+                                                       : "cloop_back_";
   EXPECT_EQ(rel(*back), prefix + g);
   EXPECT_TRUE(same(generated(loop, prefix + g), *back));
   // The state is entered from the body's exit (under the loop's continue

@@ -208,10 +208,14 @@ INSTANTIATE_TEST_SUITE_P(
                        },
                        ErrorKind::Value, kEight},
         BadFactoryCase{"counter loop of 0",
-                       [](ModelArena& a, const HcpIdent&, const HcpIdent&) { make_flow_block_counter_loop(a, "c", 0); },
+                       [](ModelArena& a, const HcpIdent&, const HcpIdent&) {
+                         make_flow_block_counter_loop(a, "c", 0);
+                       },
                        ErrorKind::Fatal, "counter loop count must be positive"},
         BadFactoryCase{"counter loop of -3",
-                       [](ModelArena& a, const HcpIdent&, const HcpIdent&) { make_flow_block_counter_loop(a, "c", -3); },
+                       [](ModelArena& a, const HcpIdent&, const HcpIdent&) {
+                         make_flow_block_counter_loop(a, "c", -3);
+                       },
                        ErrorKind::Fatal, "counter loop count must be positive"},
         BadFactoryCase{"sywait of 0",
                        [](ModelArena& a, const HcpIdent&, const HcpIdent&) { make_flow_block_sywait(a, "w", 0); },

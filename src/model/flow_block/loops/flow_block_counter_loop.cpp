@@ -58,20 +58,16 @@ HcpIdent FlowBlockCounterLoop::get_loop_id_expr_i() const {
 }
 
 namespace {
-constexpr const char* kOneBody = "counter loop must have exactly one body block";
-constexpr const char* kNoCon = "counter loop does not support con blocks";
+constexpr loop_detail::BodyRule kBodyRule{true, "counter loop must have exactly one body block",
+                                          "counter loop does not support con blocks"};
 }  // namespace
 
 std::optional<std::string> FlowBlockCounterLoop::check_prefinalize() const {
-  if (base.sub_blocks_i.size() != 1) return std::string(kOneBody);
-  if (!base.con_blocks_i.empty()) return std::string(kNoCon);
-  return std::nullopt;
+  return loop_detail::body_problem(base, kBodyRule);
 }
 
 void FlowBlockCounterLoop::build_hw_component(ModelArena& arena) {
-  if (base.sub_blocks_i.size() != 1)
-    fatal_not_equal(kOneBody, std::to_string(base.sub_blocks_i.size()), "1");
-  if (!base.con_blocks_i.empty()) fatal(kNoCon);
+  loop_detail::require_body(base, kBodyRule);
   const std::string gid = std::to_string(base.ident.ident_base.global_id);
 
   const NodeWrap body = loop_detail::body_summary(arena, base);
@@ -80,17 +76,14 @@ void FlowBlockCounterLoop::build_hw_component(ModelArena& arena) {
   const NcpIdent counter = arena.make_counter_node(false, "cloop_cnt_" + gid, last_loop_cnt);
   NcpNode& counter_node = arena.get_ncp_node_mut(counter);
   counter_node.fill_ext_node(base.ext_nodes, false);
+  counter_node.add_depend_node(body_exit, {});
   base.generated_nodes.push_back(counter);
   loop_index = arena.nodes().get_as<CounterNode>(counter, "counter loop").cnt_reg;
-  arena.get_ncp_node_mut(counter).add_depend_node(body_exit, {});
   arena.assign_ncp_node(counter, true, true);
   const HcpIdent at_last = arena.get_ncp_node(counter).get_exit_opr();
 
-  const NcpIdent loop = arena.make_pseudo_node("cloop_loop_" + gid, 1, LogicOp::BitwiseOr);
-  NcpNode& loop_node = arena.get_ncp_node_mut(loop);
-  loop_node.fill_ext_node(base.ext_nodes, false);
-  base.generated_nodes.push_back(loop);
-  if (std::optional<NcpIdent> start = base.int_start_node()) loop_node.add_depend_node(*start, {});
+  const NcpIdent loop = loop_detail::make_join(arena, base, "cloop_loop_" + gid);
+  if (std::optional<NcpIdent> start = base.int_start_node()) arena.get_ncp_node_mut(loop).add_depend_node(*start, {});
 
   const HcpIdent not_last =
       ctrl_hw::make_expr_single(arena, "cloop_not_last_" + gid, LogicOp::BitwiseInvr, at_last, std::nullopt);
@@ -99,12 +92,7 @@ void FlowBlockCounterLoop::build_hw_component(ModelArena& arena) {
   arena.get_ncp_node_mut(loop).add_depend_node(back.pred, back.cond);
   for (const NcpIdent& entry : body.entry_nodes()) arena.get_ncp_node_mut(entry).add_depend_node(loop, {});
 
-  const NcpIdent exit = arena.make_pseudo_node("cloop_exit_" + gid, 1, LogicOp::BitwiseOr);
-  NcpNode& exit_node = arena.get_ncp_node_mut(exit);
-  exit_node.fill_ext_node(base.ext_nodes, false);
-  base.generated_nodes.push_back(exit);
-  exit_node.add_depend_node(body_exit, at_last);
-  arena.assign_ncp_node(exit, true, true);
+  const NcpIdent exit = loop_detail::make_exit(arena, base, "cloop_exit_" + gid, body_exit, at_last);
 
   for (const NcpIdent& entry : body.entry_nodes()) arena.assign_ncp_node(entry, false, true);
   const std::int32_t cycle = back_state ? IN_CONSIST_CYCLE_USED : mul_cycles(last_loop_cnt, body.cycle());

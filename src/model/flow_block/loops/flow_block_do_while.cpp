@@ -33,20 +33,16 @@ void FlowBlockDoWhile::add_sub_flow_block(const FlowBlockIdent& block) {
 }
 
 namespace {
-constexpr const char* kOneBody = "do-while block must have exactly one body block";
-constexpr const char* kNoCon = "do-while block does not support con blocks";
+constexpr loop_detail::BodyRule kBodyRule{true, "do-while block must have exactly one body block",
+                                          "do-while block does not support con blocks"};
 }  // namespace
 
 std::optional<std::string> FlowBlockDoWhile::check_prefinalize() const {
-  if (base.sub_blocks_i.size() != 1) return std::string(kOneBody);
-  if (!base.con_blocks_i.empty()) return std::string(kNoCon);
-  return std::nullopt;
+  return loop_detail::body_problem(base, kBodyRule);
 }
 
 void FlowBlockDoWhile::build_hw_component(ModelArena& arena) {
-  if (base.sub_blocks_i.size() != 1)
-    fatal_not_equal(kOneBody, std::to_string(base.sub_blocks_i.size()), "1");
-  if (!base.con_blocks_i.empty()) fatal(kNoCon);
+  loop_detail::require_body(base, kBodyRule);
   const std::string gid = std::to_string(base.ident.ident_base.global_id);
 
   const NodeWrap body = loop_detail::body_summary(arena, base);
@@ -59,12 +55,7 @@ void FlowBlockDoWhile::build_hw_component(ModelArena& arena) {
 
   const HcpIdent not_cond =
       ctrl_hw::make_expr_single(arena, "dowhile_not_cond_" + gid, LogicOp::BitwiseInvr, cond, std::nullopt);
-  const NcpIdent exit = arena.make_pseudo_node("dowhile_exit_" + gid, 1, LogicOp::BitwiseOr);
-  NcpNode& exit_node = arena.get_ncp_node_mut(exit);
-  exit_node.fill_ext_node(base.ext_nodes, false);
-  base.generated_nodes.push_back(exit);
-  exit_node.add_depend_node(body.exit_node(), not_cond);
-  arena.assign_ncp_node(exit, true, true);
+  const NcpIdent exit = loop_detail::make_exit(arena, base, "dowhile_exit_" + gid, body.exit_node(), not_cond);
 
   summary.emplace(body.entry_nodes(), exit, IN_CONSIST_CYCLE_USED);
 }

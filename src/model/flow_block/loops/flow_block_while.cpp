@@ -36,27 +36,27 @@ void FlowBlockWhile::add_sub_flow_block(const FlowBlockIdent& block) {
 }
 
 namespace {
-constexpr const char* kNoBody = "while block must have one body block";
-constexpr const char* kNoCon = "while block does not support con blocks";
+constexpr loop_detail::BodyRule kBodyRule{false, "while block must have one body block",
+                                          "while block does not support con blocks"};
 }  // namespace
 
 std::optional<std::string> FlowBlockWhile::check_prefinalize() const {
-  if (base.sub_blocks_i.empty()) return std::string(kNoBody);
-  if (!base.con_blocks_i.empty()) return std::string(kNoCon);
-  return std::nullopt;
+  return loop_detail::body_problem(base, kBodyRule);
 }
 
 void FlowBlockWhile::build_hw_component(ModelArena& arena) {
-  if (base.sub_blocks_i.empty()) fatal(kNoBody);
-  if (!base.con_blocks_i.empty()) fatal(kNoCon);
+  loop_detail::require_body(base, kBodyRule);
   const std::string gid = std::to_string(base.ident.ident_base.global_id);
 
-  const NcpIdent head = sequential ? arena.make_state_node(false, "swhile_cond_" + gid)
-                                   : arena.make_pseudo_node("cwhile_cond_" + gid, 1, LogicOp::BitwiseOr);
-  NcpNode& head_node = arena.get_ncp_node_mut(head);
-  head_node.fill_ext_node(base.ext_nodes, false);
-  if (std::optional<NcpIdent> start = base.int_start_node()) head_node.add_depend_node(*start, {});
-  base.generated_nodes.push_back(head);
+  NcpIdent head;
+  if (sequential) {
+    head = arena.make_state_node(false, "swhile_cond_" + gid);
+    arena.get_ncp_node_mut(head).fill_ext_node(base.ext_nodes, false);
+    base.generated_nodes.push_back(head);
+  } else {
+    head = loop_detail::make_join(arena, base, "cwhile_cond_" + gid);
+  }
+  if (std::optional<NcpIdent> start = base.int_start_node()) arena.get_ncp_node_mut(head).add_depend_node(*start, {});
   arena.assign_ncp_node(head, true, false);
 
   const NodeWrap body = loop_detail::body_summary(arena, base);
@@ -73,12 +73,7 @@ void FlowBlockWhile::build_hw_component(ModelArena& arena) {
 
   const HcpIdent not_cond =
       ctrl_hw::make_expr_single(arena, "cwhile_not_cond_" + gid, LogicOp::BitwiseInvr, cond, std::nullopt);
-  const NcpIdent exit = arena.make_pseudo_node("cwhile_exit_" + gid, 1, LogicOp::BitwiseOr);
-  NcpNode& exit_node = arena.get_ncp_node_mut(exit);
-  exit_node.fill_ext_node(base.ext_nodes, false);
-  base.generated_nodes.push_back(exit);
-  exit_node.add_depend_node(head, not_cond);
-  arena.assign_ncp_node(exit, true, true);
+  const NcpIdent exit = loop_detail::make_exit(arena, base, "cwhile_exit_" + gid, head, not_cond);
 
   for (const NcpIdent& entry : body.entry_nodes()) arena.assign_ncp_node(entry, false, true);
   summary.emplace(std::vector<NcpIdent>{head}, exit, IN_CONSIST_CYCLE_USED);

@@ -11,6 +11,7 @@
 // its exit signal: its cost is the size of that logic, not of the body.
 #include "model/flow_block/loops/loop_common.h"
 
+#include <string>
 #include <unordered_set>
 #include <vector>
 
@@ -25,6 +26,35 @@ namespace velora::loop_detail {
 void add_body(FlowBlockBase& base, const FlowBlockIdent& block, const char* second_body_msg) {
   if (!base.sub_blocks_i.empty()) fatal(second_body_msg);
   base.push_sub_block(block);
+}
+
+std::optional<std::string> body_problem(const FlowBlockBase& base, const BodyRule& rule) {
+  const std::size_t n = base.sub_blocks_i.size();
+  if (rule.exactly_one ? n != 1 : n == 0) return std::string(rule.body_text);
+  if (!base.con_blocks_i.empty()) return std::string(rule.con_text);
+  return std::nullopt;
+}
+
+void require_body(const FlowBlockBase& base, const BodyRule& rule) {
+  const std::size_t n = base.sub_blocks_i.size();
+  if (rule.exactly_one && n != 1) fatal_not_equal(rule.body_text, std::to_string(n), "1");
+  if (n == 0) fatal(rule.body_text);
+  if (!base.con_blocks_i.empty()) fatal(rule.con_text);
+}
+
+NcpIdent make_join(ModelArena& arena, FlowBlockBase& base, const std::string& name) {
+  const NcpIdent join = arena.make_pseudo_node(name, 1, LogicOp::BitwiseOr);
+  arena.get_ncp_node_mut(join).fill_ext_node(base.ext_nodes, false);
+  base.generated_nodes.push_back(join);
+  return join;
+}
+
+NcpIdent make_exit(ModelArena& arena, FlowBlockBase& base, const std::string& name, const NcpIdent& pred,
+                   const HcpIdent& cond) {
+  const NcpIdent exit = make_join(arena, base, name);
+  arena.get_ncp_node_mut(exit).add_depend_node(pred, cond);
+  arena.assign_ncp_node(exit, true, true);
+  return exit;
 }
 
 NodeWrap body_summary(ModelArena& arena, const FlowBlockBase& base) {

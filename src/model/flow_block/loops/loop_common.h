@@ -26,6 +26,28 @@ namespace loop_detail {
 /// Adds the one body of a loop; fatal `second_body_msg` when it has one.
 void add_body(FlowBlockBase& base, const FlowBlockIdent& block, const char* second_body_msg);
 
+/// The texts of a loop kind's body rule: `body_text` when it has no body
+/// (or, with `exactly_one`, not exactly one), `con_text` when it has
+/// continuation blocks.
+struct BodyRule {
+  bool exactly_one;
+  const char* body_text;
+  const char* con_text;
+};
+/// check_prefinalize of a one-body block.
+std::optional<std::string> body_problem(const FlowBlockBase& base, const BodyRule& rule);
+/// The same rule when the block is built: fatal (an equality assertion on
+/// the body count with `exactly_one`).
+void require_body(const FlowBlockBase& base, const BodyRule& rule);
+
+/// A new combinational join `name` (a pseudo node: the OR of its
+/// predecessors' exits under their conditions) with the block's control
+/// nodes, appended to its generated nodes.
+NcpIdent make_join(ModelArena& arena, FlowBlockBase& base, const std::string& name);
+/// The exit of a loop: a join entered from `pred` under `cond`, assigned.
+NcpIdent make_exit(ModelArena& arena, FlowBlockBase& base, const std::string& name, const NcpIdent& pred,
+                   const HcpIdent& cond);
+
 /// The summary of the block's first sub-block.
 NodeWrap body_summary(ModelArena& arena, const FlowBlockBase& base);
 
