@@ -168,6 +168,8 @@ def test_refused_bodies_are_fatal_and_the_stack_stays(design, factory, message):
     with pytest.raises(BaseException) as e:
         a.finalize_flow_block(second)
     assert fatal(e) == message
+    # The refused block is still open on top of the loop.
+    assert a.get_last_skeleton_flow_block_type() == int(_velora.FlowBlockType.Sequential)
 
 
 @pytest.mark.parametrize(
