@@ -70,6 +70,10 @@ std::uint32_t Arg<std::uint32_t>::convert(ModuleState*, PyObject* obj, const cha
   return static_cast<std::uint32_t>(ranged_int(obj, name, 0, UINT32_MAX));
 }
 
+std::int64_t Arg<std::int64_t>::convert(ModuleState*, PyObject* obj, const char* name) {
+  return static_cast<std::int64_t>(ranged_int(obj, name, LLONG_MIN, LLONG_MAX));
+}
+
 std::uint64_t Arg<std::uint64_t>::convert(ModuleState*, PyObject* obj, const char* name) {
   PyRef value = index_of(obj, name);
   unsigned long long v = PyLong_AsUnsignedLongLong(value.get());

@@ -6,6 +6,5 @@
 namespace velora {
 
 VELORA_CCP_NO_GROUP(Karray)
-VELORA_CCP_NO_GROUP(DynCounter)
 
 }  // namespace velora
