@@ -4,6 +4,7 @@ import pytest
 
 import _velora
 from conftest import fatal
+from design_tools import refused
 
 
 @pytest.fixture
@@ -59,13 +60,8 @@ def test_factories_make_unopened_blocks(design, factory, block_type):
 )
 def test_condition_check(design, factory, reg, cond_slice, message):
     a, _, regs = design
-    before = a.mk_flow_block_seq("before").global_id
     s = None if cond_slice is None else _velora.Slice(*cond_slice)
-    with pytest.raises(ValueError) as e:
-        getattr(a, factory)("blk", regs[reg], s)
-    assert str(e.value) == message
-    # Nothing was created: the next identifier follows the last one.
-    assert a.mk_flow_block_seq("after").global_id == before + 1
+    refused(a, lambda: getattr(a, factory)("blk", regs[reg], s), ValueError, message)
 
 
 @pytest.mark.parametrize("factory", COND_FACTORIES)
@@ -89,22 +85,16 @@ def test_keyword_arguments(design):
 @pytest.mark.parametrize("cycle", [0, -1, -2147483648])
 def test_sywait_cycle_must_be_positive(design, cycle):
     a, _, _ = design
-    before = a.mk_flow_block_seq("before").global_id
-    with pytest.raises(ValueError) as e:
-        a.mk_flow_block_sywait("w", cycle)
-    assert str(e.value) == f"sywait cycle must be positive, got {cycle}"
-    assert a.mk_flow_block_seq("after").global_id == before + 1
+    refused(a, lambda: a.mk_flow_block_sywait("w", cycle), ValueError, f"sywait cycle must be positive, got {cycle}")
 
 
 @pytest.mark.parametrize("count", [0, -1, -2147483648])
 def test_counter_loop_count_must_be_positive(design, count):
     a, _, _ = design
-    before = a.mk_flow_block_seq("before").global_id
+    refused(a, lambda: a.mk_flow_block_counter_loop("c", count), BaseException, "counter loop count must be positive")
     with pytest.raises(BaseException) as e:
         a.mk_flow_block_counter_loop("c", count)
-    assert fatal(e) == "counter loop count must be positive"
-    # The arena goes on, and nothing was created.
-    assert a.mk_flow_block_seq("after").global_id == before + 1
+    fatal(e)  # the fatal error class; the arena goes on
 
 
 @pytest.mark.parametrize("factory, value", [("mk_flow_block_sywait", 2**31), ("mk_flow_block_counter_loop", -2**31 - 1)])
