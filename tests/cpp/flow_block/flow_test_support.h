@@ -38,6 +38,28 @@ class FlowTest : public ::testing::Test {
   /// regs[i] <- one, attached to the current scope.
   NcpIdent assign(int i) { return arena.gen_basic_assign(regs[i % regs.size()], one, std::nullopt, -1, -1).node; }
 
+  /// A block of any kind: the conditional kinds, loops and waits from their
+  /// factories, with `flag` as condition or selector, 0 as case value, one
+  /// iteration of a counter loop and three cycles of a wait; the kinds
+  /// without a compiler as bare records.
+  FlowBlockIdent any_block(FlowBlockType type, std::string_view name) {
+    switch (type) {
+      case FlowBlockType::CondIf: return make_flow_block_cif(arena, name, flag, std::nullopt, false);
+      case FlowBlockType::CondElif: return make_flow_block_cselif(arena, name, flag, std::nullopt);
+      case FlowBlockType::ZeroCondIf: return make_flow_block_zif(arena, name, flag, std::nullopt);
+      case FlowBlockType::ZeroCondElif: return make_flow_block_zelif(arena, name, flag, std::nullopt);
+      case FlowBlockType::ZeroSwitch: return make_flow_block_zstate(arena, name, flag);
+      case FlowBlockType::ZeroSwitchCase: return make_flow_block_zcase(arena, name, 0);
+      case FlowBlockType::Pick: return make_flow_block_pick(arena, name);
+      case FlowBlockType::PickIf: return make_flow_block_pif(arena, name, flag, std::nullopt);
+      case FlowBlockType::WhileLoop: return make_flow_block_while(arena, name, flag, std::nullopt, false);
+      case FlowBlockType::DoWhile: return make_flow_block_do_while(arena, name, flag, std::nullopt);
+      case FlowBlockType::CounterLoop: return make_flow_block_counter_loop(arena, name, 1);
+      case FlowBlockType::Wait: return make_flow_block_sywait(arena, name, 3);
+      default: return make_flow_block_record(arena, type, name);
+    }
+  }
+
   FlowBlockIdent open(FlowBlockIdent b) {
     arena.initialize_flow_block(b);
     return b;
@@ -66,18 +88,6 @@ class FlowTest : public ::testing::Test {
       blk.get_base_mut().mrst_srcs.push_back(mrst);
     });
     arena.build_hw_master(b);
-  }
-
-  /// A new block of any kind: loops and waits by their factories (over
-  /// `flag`, once, three cycles), the others as bare records.
-  FlowBlockIdent make_kind(FlowBlockType type, std::string_view name) {
-    switch (type) {
-      case FlowBlockType::WhileLoop: return make_flow_block_while(arena, name, flag, std::nullopt, false);
-      case FlowBlockType::DoWhile: return make_flow_block_do_while(arena, name, flag, std::nullopt);
-      case FlowBlockType::CounterLoop: return make_flow_block_counter_loop(arena, name, 1);
-      case FlowBlockType::Wait: return make_flow_block_sywait(arena, name, 3);
-      default: return make_flow_block_record(arena, type, name);
-    }
   }
 
   const FlowBlockBase& base(const FlowBlockIdent& b) const { return arena.flow_block_base(b); }

@@ -32,7 +32,7 @@ class LoopKinds : public FlowTest, public ::testing::WithParamInterface<LoopRule
 
 TEST_P(LoopKinds, ElementsPrefinalizeAndSummaries) {
   const LoopRulesCase& c = GetParam();
-  const FlowBlockIdent b = make_kind(c.type, "k");
+  const FlowBlockIdent b = any_block(c.type, "k");
   EXPECT_EQ(call(b, [](FlowBlock& blk) { blk.add_element_in_flow_block(NcpIdent(NodeType::Asm, false, "n")); }),
             c.asm_refusal);
   EXPECT_TRUE(base(b).basic_nodes.empty());
@@ -47,7 +47,7 @@ TEST_P(LoopKinds, ElementsPrefinalizeAndSummaries) {
   EXPECT_EQ(call(b, [](FlowBlock& blk) { blk.get_loop_id_expr_i(); }),
             c.type == FlowBlockType::CounterLoop ? "counter loop has not been built yet"
                                                  : "get_loop_id_expr_i: not supported by this block type");
-  EXPECT_EQ(call(b, [&](FlowBlock& blk) { blk.add_con_flow_block(make_kind(FlowBlockType::CondElif, "e")); }),
+  EXPECT_EQ(call(b, [&](FlowBlock& blk) { blk.add_con_flow_block(any_block(FlowBlockType::CondElif, "e")); }),
             "add_con_flow_block: not supported by this block type");
   EXPECT_TRUE(base(b).con_blocks_i.empty());
 
@@ -65,7 +65,7 @@ TEST_P(LoopKinds, ElementsPrefinalizeAndSummaries) {
   }
   // A continuation that reached the block's lists is reported.
   arena.take_flow_block(b, [&](FlowBlock& blk) {
-    blk.get_base_mut().push_con_block(make_kind(FlowBlockType::CondElif, "e2"));
+    blk.get_base_mut().push_con_block(any_block(FlowBlockType::CondElif, "e2"));
   });
   EXPECT_EQ(arena.check_flow_block_prefinalize(b), std::optional<std::string>(c.con_text));
 }

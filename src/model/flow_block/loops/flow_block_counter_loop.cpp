@@ -48,9 +48,6 @@ void FlowBlockCounterLoop::add_element_in_flow_block(const NcpIdent&) {
   fatal("counter loop does not accept direct asm nodes; use a sub-block");
 }
 
-void FlowBlockCounterLoop::add_sub_flow_block(const FlowBlockIdent& block) {
-  loop_detail::add_body(base, block, "counter loop already has a body sub-block");
-}
 
 HcpIdent FlowBlockCounterLoop::get_loop_id_expr_i() const {
   if (!loop_index) fatal("counter loop has not been built yet");
@@ -59,8 +56,13 @@ HcpIdent FlowBlockCounterLoop::get_loop_id_expr_i() const {
 
 namespace {
 constexpr loop_detail::BodyRule kBodyRule{true, "counter loop must have exactly one body block",
-                                          "counter loop does not support con blocks"};
+                                          "counter loop does not support con blocks",
+                                          "counter loop already has a body sub-block", "counter loop"};
 }  // namespace
+
+void FlowBlockCounterLoop::add_sub_flow_block(const FlowBlockIdent& block) {
+  loop_detail::add_body(base, block, kBodyRule);
+}
 
 std::optional<std::string> FlowBlockCounterLoop::check_prefinalize() const {
   return loop_detail::body_problem(base, kBodyRule);

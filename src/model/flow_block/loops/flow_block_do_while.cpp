@@ -14,6 +14,7 @@
 
 #include "common/error.h"
 #include "model/flow_block/common/flow_block_store.h"
+#include "model/flow_block/cond/cond_common.h"
 #include "model/flow_block/loops/flow_block_loops.h"
 #include "model/flow_block/loops/loop_common.h"
 #include "model/hw_component/sp_reg/ctrl_hw.h"
@@ -28,14 +29,13 @@ void FlowBlockDoWhile::add_element_in_flow_block(const NcpIdent&) {
   fatal("do-while block does not accept direct asm nodes; use a sub-block");
 }
 
-void FlowBlockDoWhile::add_sub_flow_block(const FlowBlockIdent& block) {
-  loop_detail::add_body(base, block, "do-while block already has a body sub-block");
-}
-
 namespace {
 constexpr loop_detail::BodyRule kBodyRule{true, "do-while block must have exactly one body block",
-                                          "do-while block does not support con blocks"};
+                                          "do-while block does not support con blocks",
+                                          "do-while block already has a body sub-block", "do-while block"};
 }  // namespace
+
+void FlowBlockDoWhile::add_sub_flow_block(const FlowBlockIdent& block) { loop_detail::add_body(base, block, kBodyRule); }
 
 std::optional<std::string> FlowBlockDoWhile::check_prefinalize() const {
   return loop_detail::body_problem(base, kBodyRule);
@@ -62,8 +62,7 @@ void FlowBlockDoWhile::build_hw_component(ModelArena& arena) {
 
 FlowBlockIdent make_flow_block_do_while(ModelArena& arena, std::string_view name, const HcpIdent& cond,
                                         const OptSlice& cond_slice) {
-  loop_detail::check_cond(arena, name, cond, cond_slice);
-  const HcpIdent c = arena.resolve_cond_slice(name, cond, cond_slice);
+  const HcpIdent c = make_block_cond(arena, name, cond, cond_slice);
   return arena.blocks().insert(FlowBlockDoWhile(name, c));
 }
 

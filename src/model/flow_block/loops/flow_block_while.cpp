@@ -17,6 +17,7 @@
 
 #include "common/error.h"
 #include "model/flow_block/common/flow_block_store.h"
+#include "model/flow_block/cond/cond_common.h"
 #include "model/flow_block/loops/flow_block_loops.h"
 #include "model/flow_block/loops/loop_common.h"
 #include "model/hw_component/sp_reg/ctrl_hw.h"
@@ -31,14 +32,13 @@ void FlowBlockWhile::add_element_in_flow_block(const NcpIdent&) {
   fatal("while block does not accept direct asm nodes; use a sub-block");
 }
 
-void FlowBlockWhile::add_sub_flow_block(const FlowBlockIdent& block) {
-  loop_detail::add_body(base, block, "while block already has a body sub-block");
-}
-
 namespace {
 constexpr loop_detail::BodyRule kBodyRule{false, "while block must have one body block",
-                                          "while block does not support con blocks"};
+                                          "while block does not support con blocks",
+                                          "while block already has a body sub-block", "while block"};
 }  // namespace
+
+void FlowBlockWhile::add_sub_flow_block(const FlowBlockIdent& block) { loop_detail::add_body(base, block, kBodyRule); }
 
 std::optional<std::string> FlowBlockWhile::check_prefinalize() const {
   return loop_detail::body_problem(base, kBodyRule);
@@ -81,8 +81,7 @@ void FlowBlockWhile::build_hw_component(ModelArena& arena) {
 
 FlowBlockIdent make_flow_block_while(ModelArena& arena, std::string_view name, const HcpIdent& cond,
                                      const OptSlice& cond_slice, bool sequential) {
-  loop_detail::check_cond(arena, name, cond, cond_slice);
-  const HcpIdent c = arena.resolve_cond_slice(name, cond, cond_slice);
+  const HcpIdent c = make_block_cond(arena, name, cond, cond_slice);
   return arena.blocks().insert(FlowBlockWhile(name, c, sequential));
 }
 

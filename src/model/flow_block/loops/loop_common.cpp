@@ -17,14 +17,15 @@
 
 #include "common/error.h"
 #include "model/flow_block/common/flow_block.h"
-#include "model/hw_component/sp_reg/ctrl_hw.h"
+#include "model/flow_block/cond/cond_common.h"
 #include "model/model_arena.h"
 #include "model/nodes/ncp_node.h"
 
 namespace velora::loop_detail {
 
-void add_body(FlowBlockBase& base, const FlowBlockIdent& block, const char* second_body_msg) {
-  if (!base.sub_blocks_i.empty()) fatal(second_body_msg);
+void add_body(FlowBlockBase& base, const FlowBlockIdent& block, const BodyRule& rule) {
+  if (!base.sub_blocks_i.empty()) fatal(rule.second_body);
+  if (auto problem = zero_cycle_body_problem(rule.holder, block)) value_error(std::move(*problem));
   base.push_sub_block(block);
 }
 
@@ -32,7 +33,7 @@ std::optional<std::string> body_problem(const FlowBlockBase& base, const BodyRul
   const std::size_t n = base.sub_blocks_i.size();
   if (rule.exactly_one ? n != 1 : n == 0) return std::string(rule.body_text);
   if (!base.con_blocks_i.empty()) return std::string(rule.con_text);
-  return std::nullopt;
+  return zero_cycle_body_problem(rule.holder, base.sub_blocks_i.front());
 }
 
 void require_body(const FlowBlockBase& base, const BodyRule& rule) {
@@ -59,11 +60,6 @@ NcpIdent make_exit(ModelArena& arena, FlowBlockBase& base, const std::string& na
 
 NodeWrap body_summary(ModelArena& arena, const FlowBlockBase& base) {
   return arena.take_flow_block(base.sub_blocks_i.front(), [](FlowBlock& b) { return b.summarize_as_block(); });
-}
-
-void check_cond(const ModelArena& arena, std::string_view name, const HcpIdent& cond, const OptSlice& cond_slice) {
-  check_name_len(name);
-  check_cond_slice_match(ctrl_hw::width_of(arena, cond), cond_slice);
 }
 
 bool can_finish_in_entry_cycle(const ModelArena& arena, const NodeWrap& body) {

@@ -15,7 +15,6 @@
 
 #include "model/flow_block/common/flow_block_base.h"
 #include "model/flow_block/common/node_wrap.h"
-#include "model/hw_component/common/slice.h"
 
 namespace velora {
 
@@ -23,21 +22,25 @@ class ModelArena;
 
 namespace loop_detail {
 
-/// Adds the one body of a loop; fatal `second_body_msg` when it has one.
-void add_body(FlowBlockBase& base, const FlowBlockIdent& block, const char* second_body_msg);
-
 /// The texts of a loop kind's body rule: `body_text` when it has no body
 /// (or, with `exactly_one`, not exactly one), `con_text` when it has
-/// continuation blocks.
+/// continuation blocks, `second_body` for the refusal of a second body;
+/// `holder` names the loop in the refusal of a zero-cycle body.
 struct BodyRule {
   bool exactly_one;
   const char* body_text;
   const char* con_text;
+  const char* second_body;
+  std::string_view holder;
 };
-/// check_prefinalize of a one-body block.
+/// Adds the one body of a loop: fatal `second_body` when it has one,
+/// ValueError for a zero-cycle body (it has no timed summary to loop over).
+void add_body(FlowBlockBase& base, const FlowBlockIdent& block, const BodyRule& rule);
+/// check_prefinalize of a loop: the body count, the continuations, a
+/// zero-cycle body.
 std::optional<std::string> body_problem(const FlowBlockBase& base, const BodyRule& rule);
-/// The same rule when the block is built: fatal (an equality assertion on
-/// the body count with `exactly_one`).
+/// The body count and the continuations when the block is built: fatal (an
+/// equality assertion on the body count with `exactly_one`).
 void require_body(const FlowBlockBase& base, const BodyRule& rule);
 
 /// A new combinational join `name` (a pseudo node: the OR of its
@@ -50,11 +53,6 @@ NcpIdent make_exit(ModelArena& arena, FlowBlockBase& base, const std::string& na
 
 /// The summary of the block's first sub-block.
 NodeWrap body_summary(ModelArena& arena, const FlowBlockBase& base);
-
-/// The condition of a new loop or wait: checks the name, then that `cond`
-/// narrowed by `cond_slice` is one bit that fits the signal (the ValueErrors
-/// of the condition check), before anything is created.
-void check_cond(const ModelArena& arena, std::string_view name, const HcpIdent& cond, const OptSlice& cond_slice);
 
 /// Whether the block summarised by `body` can finish in the cycle it starts:
 /// some entry node reaches the exit node through nodes without state.

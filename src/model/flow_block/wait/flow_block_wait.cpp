@@ -15,7 +15,7 @@
 
 #include "common/error.h"
 #include "model/flow_block/common/flow_block_store.h"
-#include "model/flow_block/loops/loop_common.h"
+#include "model/flow_block/cond/cond_common.h"
 #include "model/hw_component/sp_reg/ctrl_hw.h"
 #include "model/model_arena.h"
 #include "model/nodes/ncp_node.h"
@@ -65,7 +65,7 @@ void FlowBlockWait::build_hw_component(ModelArena& arena) {
 
 FlowBlockIdent make_flow_block_scwait(ModelArena& arena, std::string_view name, const HcpIdent& cond,
                                       const OptSlice& cond_slice) {
-  loop_detail::check_cond(arena, name, cond, cond_slice);
+  check_block_cond(arena, name, cond, cond_slice);
   const Slice bits = resolve_opt_slice(cond_slice, ctrl_hw::width_of(arena, cond));
   return arena.blocks().insert(FlowBlockWait(name, FlowBlockWait::Cond{cond, bits}));
 }
