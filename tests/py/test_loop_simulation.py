@@ -93,6 +93,29 @@ class Counter:
         return x
 
 
+class CIf:
+    """A cif without else: the body under the condition, else straight on."""
+
+    def __init__(self, cond, body):
+        self.cond, self.body = cond, body
+
+    def run(self, m, t):
+        return self.body.run(m, t) if m.value(self.cond, t) else t
+
+
+class Pick:
+    """A pick without default over branches whose conditions never hold
+    together (the test schedules keep them apart)."""
+
+    def __init__(self, *branches):
+        self.branches = branches
+
+    def run(self, m, t):
+        taken = [b for c, b in self.branches if m.value(c, t)]
+        assert len(taken) <= 1, "the schedules must keep the pick's branches apart"
+        return taken[0].run(m, t) if taken else t
+
+
 class SyWait:
     def __init__(self, n):
         self.n = n
@@ -179,6 +202,18 @@ class Design:
             b = a.mk_flow_block_sywait("sy", spec.n)
         elif isinstance(spec, ScWait):
             b = a.mk_flow_block_scwait("sc", self.sig[spec.cond])
+        elif isinstance(spec, CIf):
+            b = a.mk_flow_block_cif("cif", self.sig[spec.cond])
+        elif isinstance(spec, Pick):
+            b = a.mk_flow_block_pick("pick")
+            a.initialize_flow_block(b)
+            for cond, branch in spec.branches:
+                pif = a.mk_flow_block_pif("pif", self.sig[cond])
+                a.initialize_flow_block(pif)
+                self.build(branch)
+                self.close(pif)
+            self.close(b)
+            return
         else:
             raise AssertionError(spec)
         a.initialize_flow_block(b)
@@ -435,3 +470,38 @@ def test_nested_loops_of_every_kind(tmp_path):
     simulate(tmp_path, program, pulses=["a", "b"], cycles=96,
              schedules={"go": pattern((1, 3), (0, 2), (1, 5), (0, 4), (1, 3), (0, 6), (1, 80)),
                         "go2": pattern((0, 3), (1, 2), (0, 5), (1, 3), (0, 90))})
+
+
+CHOICE_SCHEDULES = {
+    "never taken": ([1] * 10 + [0] * 40, [0] * 50),
+    "sometimes taken": (pattern((1, 9), (0, 40)), pattern((0, 2), (1, 1), (0, 2), (1, 2), (0, 40))),
+}
+
+
+@pytest.mark.parametrize("schedule", list(CHOICE_SCHEDULES))
+def test_cwhile_around_a_cif_without_else_iterates_once_per_cycle_and_terminates(tmp_path, schedule):
+    go, go2 = CHOICE_SCHEDULES[schedule]
+    seen = simulate(tmp_path, CWhile("go", CIf("go2", body_of(2)), back_state=True), pulses=["a"],
+                    schedules={"go": go, "go2": go2})
+    if schedule == "never taken":
+        last_go = max(c for c, v in enumerate(go) if v)
+        assert seen["a"] == [] and seen["d"] == [last_go + 2]
+
+
+@pytest.mark.parametrize("schedule", list(CHOICE_SCHEDULES))
+def test_loops_around_a_pick_without_default_terminate(tmp_path, schedule):
+    go, go2 = CHOICE_SCHEDULES[schedule]
+    p2 = [0] * len(go2)
+    for c in range(len(go2) - 1):
+        p2[c] = 1 if (not go2[c] and c % 5 == 4) else 0
+    pick = Pick(("go2", body_of(1)), ("p2", body_of(2, "b")))
+    schedules = {"go": go, "go2": go2, "p2": p2}
+    simulate(tmp_path, CWhile("go", pick, back_state=True), pulses=["a", "b"], schedules=schedules)
+    simulate(tmp_path / "dw", DoWhile("go", pick, back_state=True), pulses=["a", "b"], schedules=schedules)
+    simulate(tmp_path / "cl", Counter(4, pick, back_state=True), pulses=["a", "b"], schedules=schedules)
+
+
+@pytest.mark.parametrize("k", [1, 3])
+def test_counter_loop_around_a_cif_without_else(tmp_path, k):
+    _, go2 = CHOICE_SCHEDULES["sometimes taken"]
+    simulate(tmp_path, Counter(k, CIf("go2", body_of(1)), back_state=True), pulses=["a"], schedules={"go2": go2})

@@ -270,3 +270,73 @@ def test_counter_loop_of_one_counts_in_one_bit(design, tmp_path):
     text = build_and_emit(a, top, tmp_path)
     decl = [line for line in text.splitlines() if f"CNT_REG_cloop_cnt_{loop.global_id}_CNT_" in line][0]
     assert decl.startswith("reg ") and "[" not in decl  # declared without a range: one bit
+
+
+@pytest.mark.parametrize(
+    "factory, holder",
+    [("mk_flow_block_cwhile", "while block"), ("mk_flow_block_do_while", "do-while block"),
+     ("mk_flow_block_counter_loop", "counter loop")],
+)
+def test_zero_cycle_body_is_refused(design, factory, holder):
+    # It has no timed summary for the loop to repeat; the build would fail on it.
+    a, _, regs = design
+    loop = make(a, regs, factory)
+    a.initialize_flow_block(loop)
+    z = a.mk_flow_block_zif("z", regs["c1"])
+    a.initialize_flow_block(z)
+    a.gen_basic_assign(regs["r"], 1)
+    a.finalize_flow_block(z)
+    message = f"{holder} cannot hold a zero-cycle block (ZERO_COND_IF) as its body; wrap it in a seq block"
+    with pytest.raises(ValueError) as e:
+        a.check_flow_block_prefinalize(loop)
+    assert str(e.value) == message
+    with pytest.raises(ValueError) as e:
+        a.finalize_flow_block(loop)
+    assert str(e.value) == message
+
+
+@pytest.mark.parametrize("factory", ["mk_flow_block_swhile", "mk_flow_block_do_while", "mk_flow_block_counter_loop"])
+def test_continuation_closed_inside_a_loop_is_fatal(design, factory):
+    a, _, regs = design
+    loop = make(a, regs, factory)
+    a.initialize_flow_block(loop)
+    body(a, regs["r"])
+    e = a.mk_flow_block_cselse("else")
+    a.initialize_flow_block(e)
+    body(a, regs["r"], "else_body")
+    with pytest.raises(BaseException) as exc:
+        a.finalize_flow_block(e)
+    assert fatal(exc) == "add_con_flow_block: not supported by this block type"
+
+
+def choice_body(a, regs, kind):
+    """A cif without else, or a pick without default, around one assignment."""
+    if kind == "cif":
+        c = a.mk_flow_block_cif("cif", regs["c1"])
+        a.initialize_flow_block(c)
+        body(a, regs["r"])
+        a.finalize_flow_block(c)
+        return c
+    p = a.mk_flow_block_pick("pick")
+    a.initialize_flow_block(p)
+    b = a.mk_flow_block_pif("pif", regs["c1"])
+    a.initialize_flow_block(b)
+    body(a, regs["r"])
+    a.finalize_flow_block(b)
+    a.finalize_flow_block(p)
+    return p
+
+
+@pytest.mark.parametrize("kind", ["cif", "pick"])
+@pytest.mark.parametrize("factory, prefix", [("mk_flow_block_cwhile", "cwhile_back_"),
+                                             ("mk_flow_block_do_while", "dowhile_back_"),
+                                             ("mk_flow_block_counter_loop", "cloop_back_")])
+def test_choice_that_can_take_no_branch_gets_a_back_edge_state(design, tmp_path, kind, factory, prefix):
+    a, top, regs = design
+    loop = make(a, regs, factory)
+    a.initialize_flow_block(loop)
+    choice_body(a, regs, kind)
+    a.check_flow_block_prefinalize(loop)
+    a.finalize_flow_block(loop)
+    text = build_and_emit(a, top, tmp_path)
+    assert f"SR_ST_{prefix}{loop.global_id}_ST_" in text

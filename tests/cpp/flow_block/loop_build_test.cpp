@@ -26,6 +26,37 @@ class LoopBuild : public FlowTest {
   FlowBlockIdent counter_loop(std::int32_t k, std::string_view name = "c") {
     return open(make_flow_block_counter_loop(arena, name, k));
   }
+  /// cif flag { seq of 2 }, lazily closed on the stack.
+  FlowBlockIdent cif_without_else() {
+    const FlowBlockIdent c = open(make_flow_block_cif(arena, "cif", flag, std::nullopt, false));
+    seq_of(2, "then");
+    close(c);
+    return c;
+  }
+  /// cif flag { seq of 2 } cselse { seq of 1 }.
+  FlowBlockIdent cif_with_else() {
+    const FlowBlockIdent c = cif_without_else();
+    const FlowBlockIdent e = open(make_flow_block_cselse(arena, "else"));
+    seq_of(1, "otherwise");
+    close(e);
+    return c;
+  }
+  /// pick { pif flag { seq of 1 }; pif flag { seq of 2 }; [pidef { seq of 1 }] }.
+  FlowBlockIdent pick_of(bool with_default) {
+    const FlowBlockIdent p = open(make_flow_block_pick(arena, "pick"));
+    for (int n = 1; n <= 2; ++n) {
+      const FlowBlockIdent b = open(make_flow_block_pif(arena, "pif", flag, std::nullopt));
+      seq_of(n, "branch");
+      close(b);
+    }
+    if (with_default) {
+      const FlowBlockIdent d = open(make_flow_block_pidef(arena, "pidef"));
+      seq_of(1, "default");
+      close(d);
+    }
+    close(p);
+    return p;
+  }
   /// A closed cwhile over a closed sequence of `n` assignments.
   FlowBlockIdent cwhile_of_seq(int n, std::string_view name = "inner") {
     const FlowBlockIdent w = cwhile(name);
@@ -379,8 +410,9 @@ TEST_F(LoopBuild, ConditionWaitHasNoFixedCount) {
 /// A loop kind around a body that can finish in the cycle it starts.
 enum class Loop { Cwhile, Swhile, DoWhile, Counter };
 /// Bodies: a cwhile; a seq holding only a cwhile; a no-sync par of two
-/// cwhiles; a synchronised par of two cwhiles; a cwhile around a cwhile.
-enum class Body { Cwhile, SeqOfCwhile, ParNoSync, ParSync, NestedCwhile };
+/// cwhiles; a synchronised par of two cwhiles; a cwhile around a cwhile; a
+/// cif without else; a pick without default; a seq of a cif and a pick.
+enum class Body { Cwhile, SeqOfCwhile, ParNoSync, ParSync, NestedCwhile, CifNoElse, PickNoDefault, SeqOfChoices };
 
 struct ZeroBodyCase {
   Loop loop;
@@ -421,6 +453,15 @@ class ZeroCycleBodies : public LoopBuild, public ::testing::WithParamInterface<Z
         cwhile_of_seq(1);
         close(w);
         return w;
+      }
+      case Body::CifNoElse: return cif_without_else();
+      case Body::PickNoDefault: return pick_of(false);
+      case Body::SeqOfChoices: {
+        const FlowBlockIdent s = open_seq("zero");
+        cif_without_else();
+        pick_of(false);
+        close(s);
+        return s;
       }
     }
     return {};
@@ -495,7 +536,35 @@ INSTANTIATE_TEST_SUITE_P(
                       ZeroBodyCase{Loop::DoWhile, Body::ParNoSync}, ZeroBodyCase{Loop::DoWhile, Body::NestedCwhile},
                       ZeroBodyCase{Loop::Counter, Body::Cwhile}, ZeroBodyCase{Loop::Counter, Body::SeqOfCwhile},
                       ZeroBodyCase{Loop::Counter, Body::ParSync}, ZeroBodyCase{Loop::Swhile, Body::Cwhile},
-                      ZeroBodyCase{Loop::Swhile, Body::ParNoSync}));
+                      ZeroBodyCase{Loop::Swhile, Body::ParNoSync}, ZeroBodyCase{Loop::Cwhile, Body::CifNoElse},
+                      ZeroBodyCase{Loop::Cwhile, Body::PickNoDefault}, ZeroBodyCase{Loop::Cwhile, Body::SeqOfChoices},
+                      ZeroBodyCase{Loop::DoWhile, Body::CifNoElse}, ZeroBodyCase{Loop::DoWhile, Body::PickNoDefault},
+                      ZeroBodyCase{Loop::Counter, Body::CifNoElse}, ZeroBodyCase{Loop::Counter, Body::PickNoDefault},
+                      ZeroBodyCase{Loop::Swhile, Body::CifNoElse}));
+
+TEST_F(LoopBuild, ChoicesThatAlwaysTakeABranchNeedNoStateOnTheBackEdge) {
+  // With an else or a default branch every way through the body passes a
+  // state.
+  for (int with_else = 0; with_else < 2; ++with_else) {
+    const FlowBlockIdent w = cwhile("outer");
+    const FlowBlockIdent body = with_else ? cif_with_else() : pick_of(true);
+    close(w);
+    build_block(w);
+    EXPECT_FALSE(back_state_of(w).has_value()) << rel(summary(body).exit_node());
+  }
+  EXPECT_FALSE(combinational_node_loop());
+}
+
+TEST_F(LoopBuild, SifWithoutElseTestsInAStateAndNeedsNoStateOnTheBackEdge) {
+  const FlowBlockIdent w = cwhile("outer");
+  const FlowBlockIdent c = open(make_flow_block_cif(arena, "sif", flag, std::nullopt, true));
+  seq_of(1, "then");
+  close(c);
+  close(w);
+  build_block(w);
+  EXPECT_FALSE(back_state_of(w).has_value());
+  EXPECT_FALSE(combinational_node_loop());
+}
 
 TEST_F(LoopBuild, BodyThatStartsWithAStateNeedsNoStateOnTheBackEdge) {
   // assignment, then a cwhile: the body's exit is combinational, but every

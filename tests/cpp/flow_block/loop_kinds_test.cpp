@@ -86,6 +86,37 @@ INSTANTIATE_TEST_SUITE_P(
                       "wait block has not been built", "wait block accepts no sub-blocks",
                       "wait block does not support con blocks"}));
 
+struct ZeroBodyCase {
+  FlowBlockType loop;
+  const char* holder;
+};
+
+class LoopZeroCycleBodies : public FlowTest, public ::testing::WithParamInterface<ZeroBodyCase> {};
+
+TEST_P(LoopZeroCycleBodies, AreRefusedWhenTheyClose) {
+  // A zero-cycle block has no timed summary for a loop to repeat: refused
+  // with a ValueError, before the build could fail on it.
+  const ZeroBodyCase& c = GetParam();
+  const FlowBlockIdent loop = open(any_block(c.loop, "loop"));
+  const FlowBlockIdent z = open(make_flow_block_zif(arena, "z", flag, std::nullopt));
+  assign(0);
+  const std::string expected =
+      std::string(c.holder) + " cannot hold a zero-cycle block (ZERO_COND_IF) as its body; wrap it in a seq block";
+  arena.finalize_flow_block(z, false);  // a chain head: it waits, lazily closed
+  EXPECT_EQ(arena.check_flow_block_prefinalize(loop), std::optional<std::string>(expected));
+  EXPECT_EQ(error_message(ErrorKind::Value, [&] { arena.finalize_flow_block(loop, false); }), expected);
+  EXPECT_TRUE(base(loop).sub_blocks_i.empty());
+  // A zero-cycle body that reached the block's lists is reported too.
+  arena.take_flow_block(loop, [&](FlowBlock& blk) { blk.get_base_mut().push_sub_block(z); });
+  EXPECT_EQ(arena.take_flow_block(loop, [](FlowBlock& b) { return b.check_prefinalize(); }),
+            std::optional<std::string>(expected));
+}
+
+INSTANTIATE_TEST_SUITE_P(Loops, LoopZeroCycleBodies,
+                         ::testing::Values(ZeroBodyCase{FlowBlockType::WhileLoop, "while block"},
+                                           ZeroBodyCase{FlowBlockType::DoWhile, "do-while block"},
+                                           ZeroBodyCase{FlowBlockType::CounterLoop, "counter loop"}));
+
 TEST_F(FlowTest, WaitWithASubBlockInItsListsFailsItsCheckAndItsBuild) {
   const FlowBlockIdent w = make_flow_block_sywait(arena, "w", 2);
   arena.take_flow_block(w, [&](FlowBlock& blk) { blk.get_base_mut().push_sub_block(seq_of(1)); });
