@@ -40,12 +40,8 @@ void check_count(std::int32_t count) {
 }  // namespace
 
 FlowBlockCounterLoop::FlowBlockCounterLoop(std::string_view name, std::int32_t count)
-    : FlowBlockRecord(name), last_loop_cnt(count) {
+    : FlowBlockLoop(name), last_loop_cnt(count) {
   check_count(count);
-}
-
-void FlowBlockCounterLoop::add_element_in_flow_block(const NcpIdent&) {
-  fatal("counter loop does not accept direct asm nodes; use a sub-block");
 }
 
 
@@ -55,18 +51,16 @@ HcpIdent FlowBlockCounterLoop::get_loop_id_expr_i() const {
 }
 
 namespace {
-constexpr loop_detail::BodyRule kBodyRule{true, "counter loop must have exactly one body block",
+constexpr loop_detail::BodyRule kBodyRule{true,
+                                          "counter loop must have exactly one body block",
                                           "counter loop does not support con blocks",
-                                          "counter loop already has a body sub-block", "counter loop"};
+                                          "counter loop already has a body sub-block",
+                                          "counter loop",
+                                          "counter loop does not accept direct asm nodes; use a sub-block",
+                                          "counter loop has not been built"};
 }  // namespace
 
-void FlowBlockCounterLoop::add_sub_flow_block(const FlowBlockIdent& block) {
-  loop_detail::add_body(base, block, kBodyRule);
-}
-
-std::optional<std::string> FlowBlockCounterLoop::check_prefinalize() const {
-  return loop_detail::body_problem(base, kBodyRule);
-}
+const loop_detail::BodyRule& FlowBlockCounterLoop::rule() const { return kBodyRule; }
 
 void FlowBlockCounterLoop::build_hw_component(ModelArena& arena) {
   loop_detail::require_body(base, kBodyRule);

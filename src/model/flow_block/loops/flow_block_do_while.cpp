@@ -25,21 +25,17 @@ namespace velora {
 
 VELORA_FLOW_BLOCK_GROUP(DoWhile, FlowBlockDoWhile)
 
-void FlowBlockDoWhile::add_element_in_flow_block(const NcpIdent&) {
-  fatal("do-while block does not accept direct asm nodes; use a sub-block");
-}
-
 namespace {
-constexpr loop_detail::BodyRule kBodyRule{true, "do-while block must have exactly one body block",
+constexpr loop_detail::BodyRule kBodyRule{true,
+                                          "do-while block must have exactly one body block",
                                           "do-while block does not support con blocks",
-                                          "do-while block already has a body sub-block", "do-while block"};
+                                          "do-while block already has a body sub-block",
+                                          "do-while block",
+                                          "do-while block does not accept direct asm nodes; use a sub-block",
+                                          "do-while block has not been built"};
 }  // namespace
 
-void FlowBlockDoWhile::add_sub_flow_block(const FlowBlockIdent& block) { loop_detail::add_body(base, block, kBodyRule); }
-
-std::optional<std::string> FlowBlockDoWhile::check_prefinalize() const {
-  return loop_detail::body_problem(base, kBodyRule);
-}
+const loop_detail::BodyRule& FlowBlockDoWhile::rule() const { return kBodyRule; }
 
 void FlowBlockDoWhile::build_hw_component(ModelArena& arena) {
   loop_detail::require_body(base, kBodyRule);

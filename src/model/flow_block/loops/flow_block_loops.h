@@ -15,86 +15,93 @@
 #include <string>
 #include <string_view>
 
+#include "common/error.h"
 #include "model/flow_block/common/flow_block_record.h"
+#include "model/flow_block/loops/loop_common.h"
 #include "model/hw_component/common/slice.h"
 
 namespace velora {
 
-class FlowBlockWhile final : public FlowBlockRecord<FlowBlockType::WhileLoop> {
+/// What the three loop kinds share: the element rules of a block with one
+/// body (texts from the kind's `rule()`), its check_prefinalize, and the
+/// state on the back edge.
+template <FlowBlockType Type>
+class FlowBlockLoop : public FlowBlockRecord<Type> {
  public:
-  HcpIdent cond;
-  /// True for swhile: the condition is tested in a state of its own.
-  bool sequential = false;
   /// The state on the back edge, when the body can finish in the cycle it
   /// starts (set by the build).
   std::optional<NcpIdent> back_state;
 
-  FlowBlockWhile() = default;
-  FlowBlockWhile(std::string_view name, const HcpIdent& condition, bool is_sequential)
-      : FlowBlockRecord(name), cond(condition), sequential(is_sequential) {}
+  /// Fatal: a loop holds a body block, no assignments.
+  void add_element_in_flow_block(const NcpIdent&) override { fatal(rule().no_asm); }
+  /// One body; fatal for a second, ValueError for a zero-cycle one.
+  void add_sub_flow_block(const FlowBlockIdent& block) override { loop_detail::add_body(this->base, block, rule()); }
+  std::optional<std::string> check_prefinalize() const override {
+    return loop_detail::body_problem(this->base, rule());
+  }
 
-  /// Fatal "while block does not accept direct asm nodes; use a sub-block".
-  void add_element_in_flow_block(const NcpIdent& node) override;
-  /// One body; fatal "while block already has a body sub-block" for a second.
-  void add_sub_flow_block(const FlowBlockIdent& block) override;
-  /// "while block must have one body block" / "while block does not support
-  /// con blocks".
-  std::optional<std::string> check_prefinalize() const override;
-  void build_hw_component(ModelArena& arena) override;
+ protected:
+  FlowBlockLoop() = default;
+  explicit FlowBlockLoop(std::string_view name) : FlowBlockRecord<Type>(name) {}
 
- private:
-  const char* not_built_message() const override { return "while block has not been built"; }
+  virtual const loop_detail::BodyRule& rule() const = 0;
+  const char* not_built_message() const override { return rule().not_built; }
 };
 
-class FlowBlockDoWhile final : public FlowBlockRecord<FlowBlockType::DoWhile> {
+/// Texts: "while block does not accept direct asm nodes; use a sub-block",
+/// "while block already has a body sub-block", "while block must have one
+/// body block", "while block does not support con blocks", "while block has
+/// not been built".
+class FlowBlockWhile final : public FlowBlockLoop<FlowBlockType::WhileLoop> {
  public:
   HcpIdent cond;
-  std::optional<NcpIdent> back_state;
+  /// True for swhile: the condition is tested in a state of its own.
+  bool sequential = false;
 
-  FlowBlockDoWhile() = default;
-  FlowBlockDoWhile(std::string_view name, const HcpIdent& condition) : FlowBlockRecord(name), cond(condition) {}
+  FlowBlockWhile() = default;
+  FlowBlockWhile(std::string_view name, const HcpIdent& condition, bool is_sequential)
+      : FlowBlockLoop(name), cond(condition), sequential(is_sequential) {}
 
-  /// Fatal "do-while block does not accept direct asm nodes; use a sub-block".
-  void add_element_in_flow_block(const NcpIdent& node) override;
-  /// One body; fatal "do-while block already has a body sub-block" for a
-  /// second.
-  void add_sub_flow_block(const FlowBlockIdent& block) override;
-  /// "do-while block must have exactly one body block" / "do-while block
-  /// does not support con blocks".
-  std::optional<std::string> check_prefinalize() const override;
   void build_hw_component(ModelArena& arena) override;
 
  private:
-  const char* not_built_message() const override { return "do-while block has not been built"; }
+  const loop_detail::BodyRule& rule() const override;
 };
 
-class FlowBlockCounterLoop final : public FlowBlockRecord<FlowBlockType::CounterLoop> {
+/// Texts as for while blocks, with "do-while block" and "must have exactly
+/// one body block".
+class FlowBlockDoWhile final : public FlowBlockLoop<FlowBlockType::DoWhile> {
+ public:
+  HcpIdent cond;
+
+  FlowBlockDoWhile() = default;
+  FlowBlockDoWhile(std::string_view name, const HcpIdent& condition) : FlowBlockLoop(name), cond(condition) {}
+
+  void build_hw_component(ModelArena& arena) override;
+
+ private:
+  const loop_detail::BodyRule& rule() const override;
+};
+
+/// Texts as for do-while blocks, with "counter loop".
+class FlowBlockCounterLoop final : public FlowBlockLoop<FlowBlockType::CounterLoop> {
  public:
   /// The counter register, set by the build.
   std::optional<HcpIdent> loop_index;
   /// How many times the body runs (> 0).
   std::int32_t last_loop_cnt = 0;
-  std::optional<NcpIdent> back_state;
 
   FlowBlockCounterLoop() = default;
   /// Fatal "counter loop count must be positive" for a count <= 0.
   FlowBlockCounterLoop(std::string_view name, std::int32_t count);
 
-  /// Fatal "counter loop does not accept direct asm nodes; use a sub-block".
-  void add_element_in_flow_block(const NcpIdent& node) override;
-  /// One body; fatal "counter loop already has a body sub-block" for a
-  /// second.
-  void add_sub_flow_block(const FlowBlockIdent& block) override;
   /// The counter register; before the build fatal "counter loop has not been
   /// built yet".
   HcpIdent get_loop_id_expr_i() const override;
-  /// "counter loop must have exactly one body block" / "counter loop does
-  /// not support con blocks".
-  std::optional<std::string> check_prefinalize() const override;
   void build_hw_component(ModelArena& arena) override;
 
  private:
-  const char* not_built_message() const override { return "counter loop has not been built"; }
+  const loop_detail::BodyRule& rule() const override;
 };
 
 // ---- factories (nothing is created when one of them fails)

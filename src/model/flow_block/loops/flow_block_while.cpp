@@ -28,21 +28,17 @@ namespace velora {
 
 VELORA_FLOW_BLOCK_GROUP(WhileLoop, FlowBlockWhile)
 
-void FlowBlockWhile::add_element_in_flow_block(const NcpIdent&) {
-  fatal("while block does not accept direct asm nodes; use a sub-block");
-}
-
 namespace {
-constexpr loop_detail::BodyRule kBodyRule{false, "while block must have one body block",
+constexpr loop_detail::BodyRule kBodyRule{false,
+                                          "while block must have one body block",
                                           "while block does not support con blocks",
-                                          "while block already has a body sub-block", "while block"};
+                                          "while block already has a body sub-block",
+                                          "while block",
+                                          "while block does not accept direct asm nodes; use a sub-block",
+                                          "while block has not been built"};
 }  // namespace
 
-void FlowBlockWhile::add_sub_flow_block(const FlowBlockIdent& block) { loop_detail::add_body(base, block, kBodyRule); }
-
-std::optional<std::string> FlowBlockWhile::check_prefinalize() const {
-  return loop_detail::body_problem(base, kBodyRule);
-}
+const loop_detail::BodyRule& FlowBlockWhile::rule() const { return kBodyRule; }
 
 void FlowBlockWhile::build_hw_component(ModelArena& arena) {
   loop_detail::require_body(base, kBodyRule);

@@ -22,16 +22,20 @@ class ModelArena;
 
 namespace loop_detail {
 
-/// The texts of a loop kind's body rule: `body_text` when it has no body
-/// (or, with `exactly_one`, not exactly one), `con_text` when it has
-/// continuation blocks, `second_body` for the refusal of a second body;
-/// `holder` names the loop in the refusal of a zero-cycle body.
+/// The texts of a loop kind: `body_text` when it has no body (or, with
+/// `exactly_one`, not exactly one), `con_text` when it has continuation
+/// blocks, `second_body` for the refusal of a second body; `holder` names
+/// the loop in the refusal of a zero-cycle body.
 struct BodyRule {
   bool exactly_one;
   const char* body_text;
   const char* con_text;
   const char* second_body;
   std::string_view holder;
+  /// The refusal of a direct assignment node.
+  const char* no_asm;
+  /// summarize_as_block before the build.
+  const char* not_built;
 };
 /// Adds the one body of a loop: fatal `second_body` when it has one,
 /// ValueError for a zero-cycle body (it has no timed summary to loop over).
