@@ -10,6 +10,7 @@ import _velora
 from _velora import LogicOp as Op, Slice
 from design_tools import design, next_id, refused, text_of  # noqa: F401 - design is a fixture
 from karray_tools import REDUCE, REG, WIRE, cus, dyn, static
+from verilog_tools import emit
 
 
 def name(a, ident):
@@ -27,6 +28,15 @@ def warned(call):
         call()
     assert all(w.category is UserWarning for w in caught)
     return [str(w.message) for w in caught]
+
+
+def flow_text(a, top, tmp_path):
+    """Ends the flow stage of `top`, builds and returns the emitted Verilog."""
+    a.finalize_flow_procedure()
+    a.untrack_module_at_flow_init(top)
+    a.build_flow()
+    (f,) = emit(a, tmp_path / "out")
+    return f.read_text()
 
 
 def pick_left(a):
@@ -424,12 +434,7 @@ def test_dynamic_writes_to_a_register_array_build_in_a_sequence(design, tmp_path
     a.karray_assign_hcps(k, [dyn(s)], [("a", 1)], True)
     a.karray_assign_hcps(k, [cus(ens)], [("a", 2)], True)
     a.finalize_flow_block(seq)
-    a.untrack_module_at_flow_init(top)
-    a.build_flow()
-    out = tmp_path / "out"
-    out.mkdir()
-    _velora.BackendVerilog(a).emit(str(out), "top")
-    text = (out / "top.v").read_text()
+    text = flow_text(a, top, tmp_path)
     # the enable sits inside the state's own condition, on the clock
     for i in range(4):
         assert re.search(rf"always @\(posedge WIRE_clk_\d+\) begin\n +if \(SR_ST_seq_state_\S+\) begin\n +"
@@ -964,12 +969,6 @@ def test_dynamic_write_in_a_zero_cycle_branch_keeps_its_enable_inside_the_branch
     assert a.check_flow_block_prefinalize(e) is None
     a.finalize_flow_block(e)
     a.finalize_flow_block(seq)
-    a.finalize_flow_procedure()
-    a.untrack_module_at_flow_init(top)
-    a.build_flow()
-    out = tmp_path / "out"
-    out.mkdir()
-    _velora.BackendVerilog(a).emit(str(out), "top")
-    text = (out / "top.v").read_text()
+    text = flow_text(a, top, tmp_path)
     assert re.search(r"if \(WIRE_c_\d+\) begin\n +if \(EXPR_WIRE_s_\d+_EQ1_\d+\) begin\n +REG_k_E1_a_\d+\[7:0\] <= "
                      r"VAL_kconst_c_\d+\[7:0\];\n +end\n +end else begin\n +REG_k_E1_a_\d+\[7:0\] <= ", text)
