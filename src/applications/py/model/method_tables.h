@@ -27,5 +27,7 @@ void add_cond_flow_block_methods(MethodTable& table);
 void add_arb_methods(MethodTable& table);
 /// Dynamic counters.
 void add_dyn_counter_methods(MethodTable& table);
+/// Karrays: creation, introspection, resets, writes, copies and reads.
+void add_karray_methods(MethodTable& table);
 
 }  // namespace velora::py
