@@ -61,7 +61,7 @@ BasicAssignResult ModelArena::gen_basic_assign(const HcpIdent& des, const HcpIde
 void ModelArena::attach_basic_node_to_current_scope(const NcpIdent& node) {
   if (!flow_block_stack.empty()) return attach_basic_node_to_flow_block(node);
   if (!top_module) fatal("add_basic_node_to_top_module: no top module set");
-  modules().take(*top_module)->basic_nodes_i.push_back(node);
+  modules().get_mut(*top_module).basic_nodes_i.push_back(node);
 }
 
 std::string resize_warning_text(const ResizeReport& report, std::string_view des_name) {

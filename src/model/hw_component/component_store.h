@@ -86,6 +86,14 @@ class ComponentStore {
   /// "HwComponentType Nest is not HCP-assignable".
   template <class F>
   decltype(auto) visit(const HcpIdent& ident, F&& f) const;
+  /// Runs `f(record&)` on the component in place, for a change that needs
+  /// nothing else of the model (no take and put back).
+  template <class F>
+  decltype(auto) visit_mut(const HcpIdent& ident, F&& f) {
+    return visit(ident, [&](const auto& hcp) -> decltype(auto) {
+      return f(const_cast<std::remove_cvref_t<decltype(hcp)>&>(hcp));
+    });
+  }
 
   /// Whether the component is out of its slot now.
   bool is_taken(const HcpIdent& ident) const;

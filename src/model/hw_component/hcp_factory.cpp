@@ -51,13 +51,13 @@ HcpIdent ModelArena::stamp_hw_to_parent_module(HcpIdent ident, bool is_user) {
   const ArenaHandle module_handle = entry.module.ident_base.arena_handle;
   const bool building = entry.stage == ModuleInitStage::FlowBlockBuild;
   ident.parent_module = module_handle;
-  take_hcp(ident, [&](auto& hcp) { hcp.get_ident_mut().parent_module = module_handle; });
-  if (building) {
+  // Both changes are appends that need nothing else of the model, so they
+  // are made in place.
+  hcps().visit_mut(ident, [&](auto& hcp) { hcp.get_ident_mut().parent_module = module_handle; });
+  if (building)
     pending_hcps.push_back({ident, is_user});
-  } else {
-    auto module = modules().take_linked(module_handle);
-    module->hcp_list(ident.hw_type, is_user).push_back(ident);
-  }
+  else
+    modules().get_linked_mut(module_handle).hcp_list(ident.hw_type, is_user).push_back(ident);
   return ident;
 }
 

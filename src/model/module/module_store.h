@@ -30,6 +30,11 @@ class ModuleStore {
     require_model(module.ident_base, group_.model());
     return group_.get(module.ident_base.arena_handle);
   }
+  /// In place, for an append that needs nothing else of the model.
+  Module& get_mut(const ModuleIdent& module) {
+    require_model(module.ident_base, group_.model());
+    return group_.get_mut(module.ident_base.arena_handle);
+  }
   bool is_taken(const ModuleIdent& module) const {
     require_model(module.ident_base, group_.model());
     return group_.is_taken(module.ident_base.arena_handle);
@@ -37,6 +42,7 @@ class ModuleStore {
   /// Through a link the model keeps itself.
   Taken<Module> take_linked(const ArenaHandle& handle) { return group_.take(handle); }
   const Module& get_linked(const ArenaHandle& handle) const { return group_.get(handle); }
+  Module& get_linked_mut(const ArenaHandle& handle) { return group_.get_mut(handle); }
   bool is_taken_linked(const ArenaHandle& handle) const { return group_.is_taken(handle); }
 
   std::size_t size() const { return group_.size(); }

@@ -20,7 +20,7 @@ CcpIdent ModelArena::stamp_ccp_to_parent_module(CcpIdent ident) {
   const ModuleIdent module = current_module_entry().module;
   ident.parent_module = module.ident_base.arena_handle;
   take_ccp(ident, [&](CcpBase& ccp) { ccp.set_ccp_ident(ident); });
-  modules().take(module)->ccps.push_back(ident);
+  modules().get_mut(module).ccps.push_back(ident);
   return ident;
 }
 

@@ -135,7 +135,7 @@ void ModelArena::finalize_flow_block(const FlowBlockIdent& block, bool recursive
   if (cur.stage != ModuleInitStage::FlowBlockInit)
     fatal(std::string("finalize_flow_block: expected FlowBlockInit stage on module trace stack, got ") +
           std::string(variant_name(cur.stage)));
-  modules().take(cur.module)->flow_blocks.push_back(block);
+  modules().get_mut(cur.module).flow_blocks.push_back(block);
   flow_block_stack.pop_back();
 }
 
@@ -164,7 +164,7 @@ void ModelArena::attach_basic_node_to_flow_block(const NcpIdent& node) {
     finalize_flow_block(flow_block_stack.back().block, false);
   if (flow_block_stack.empty()) {
     if (!top_module) fatal("add_basic_node_to_top_module: no top module set");
-    modules().take(*top_module)->basic_nodes_i.push_back(node);
+    modules().get_mut(*top_module).basic_nodes_i.push_back(node);
     return;
   }
   take_flow_block(flow_block_stack.back().block, [&](FlowBlock& b) { b.add_element_in_flow_block(node); });
