@@ -56,7 +56,9 @@ class FlowKinds : public FlowStack, public ::testing::WithParamInterface<KindCas
       case FlowBlockType::ZeroSwitch:
       case FlowBlockType::ZeroSwitchCase:
       case FlowBlockType::Pick:
-      case FlowBlockType::PickIf: return true;
+      case FlowBlockType::PickIf:
+      case FlowBlockType::Pipeline:
+      case FlowBlockType::Zync: return true;
       default: return false;
     }
   }

@@ -41,10 +41,13 @@ class FlowTest : public ::testing::Test {
   NcpIdent assign(int i) { return arena.gen_basic_assign(regs[i % regs.size()], one, std::nullopt, -1, -1).node; }
 
   /// A block of any kind: the conditional kinds from their factories, with
-  /// `flag` as condition or selector and 0 as case value; the kinds without
-  /// a compiler as bare records.
+  /// `flag` as condition or selector and 0 as case value; the pipeline and
+  /// zync blocks bound to the arbiter "any_arb"; the kinds without a compiler
+  /// as bare records.
   FlowBlockIdent any_block(FlowBlockType type, std::string_view name) {
     switch (type) {
+      case FlowBlockType::Pipeline: return make_flow_block_pip(arena, name, any_arb(), 10, false, false);
+      case FlowBlockType::Zync: return make_flow_block_zync(arena, name, any_arb(), 10, false);
       case FlowBlockType::CondIf: return make_flow_block_cif(arena, name, flag, std::nullopt, false);
       case FlowBlockType::CondElif: return make_flow_block_cselif(arena, name, flag, std::nullopt);
       case FlowBlockType::ZeroCondIf: return make_flow_block_zif(arena, name, flag, std::nullopt);
@@ -55,6 +58,13 @@ class FlowTest : public ::testing::Test {
       case FlowBlockType::PickIf: return make_flow_block_pif(arena, name, flag, std::nullopt);
       default: return make_flow_block_record(arena, type, name);
     }
+  }
+
+  /// The arbiter the pipeline and zync blocks of `any_block` bind to, made
+  /// in the current module on first use.
+  const CcpIdent& any_arb() {
+    if (!any_arb_) any_arb_ = make_arb(arena, true, "any_arb", ArbSamePriPolicy::AckOne);
+    return *any_arb_;
   }
 
   FlowBlockIdent open(FlowBlockIdent b) {
@@ -114,6 +124,7 @@ class FlowTest : public ::testing::Test {
   HcpIdent flag;
   HcpIdent clk;
   HcpIdent mrst;
+  std::optional<CcpIdent> any_arb_;
 };
 
 inline bool same(const NcpIdent& a, const NcpIdent& b) { return same_node(a, b); }

@@ -35,6 +35,7 @@ PyMethodDef* method_table() {
     add_asm_priority_methods(*t);
     add_flow_block_methods(*t);
     add_cond_flow_block_methods(*t);
+    add_arb_flow_block_methods(*t);
     add_arb_methods(*t);
     add_dyn_counter_methods(*t);
     t->push_back(PyMethodDef{nullptr, nullptr, 0, nullptr});

@@ -13,9 +13,7 @@ namespace velora {
   X(WhileLoop)                    \
   X(DoWhile)                      \
   X(CounterLoop)                  \
-  X(Wait)                         \
-  X(Pipeline)                     \
-  X(Zync)
+  X(Wait)
 
 namespace {
 
@@ -52,13 +50,8 @@ constexpr DeferredKindRules kRules[kFlowBlockTypeCount] = {
     /* Wait */
     {"wait block accepts no direct nodes", Sub::None, "wait block accepts no sub-blocks", kAnyType, Con::NotSupported,
      "", kAnyType, "wait block has not been built", false},
-    /* Pipeline */
-    {"pipeline block does not accept direct asm nodes; use a sub-block", Sub::OneBody,
-     "pipeline block already has a body sub-block", kAnyType, Con::NotSupported, "", kAnyType,
-     "pipeline block has not been built", false},
-    /* Zync */
-    {nullptr, Sub::BasicFlowOnly, "zync block accepts only basic-flow sub-blocks; use a direct asm node or a basic-flow block",
-     kAnyType, Con::NotSupported, "", kAnyType, "zync block has not been built", false},
+    /* Pipeline */ kOwnRecord,
+    /* Zync */ kOwnRecord,
     /* Pick */ kOwnRecord,
     /* PickIf */ kOwnRecord,
 };
@@ -88,15 +81,6 @@ std::optional<std::string> deferred_check_prefinalize(FlowBlockType type, const 
     case FlowBlockType::Wait:
       if (subs != 0) return text("wait block accepts no sub-blocks");
       if (cons) return text("wait block does not support con blocks");
-      break;
-    case FlowBlockType::Pipeline:
-      if (subs != 1) return text("pipeline block must have exactly one body sub-block");
-      if (cons) return text("pipeline block does not support con blocks");
-      break;
-    case FlowBlockType::Zync:
-      if (subs == 0 && base.basic_nodes.empty())
-        return text("zync block must hold at least one basic node or basic-flow sub-block");
-      if (cons) return text("zync block does not support con blocks");
       break;
     default:
       break;

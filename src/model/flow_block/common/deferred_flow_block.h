@@ -1,6 +1,6 @@
 // Block kinds whose compilers are not written yet.
 //
-// Loops, waits, pipeline stages and zync blocks already
+// Loops and waits already
 // have their place in the arena and on the flow-block stack: they are created
 // as bare records (the kind's join policy and chain_master, no kind-specific
 // fields), and opened, filled, validated and closed by the kind's own rules
