@@ -8,6 +8,7 @@
 
 #include "flow_test_support.h"
 #include "model/common/diagnostics.h"
+#include "model/complex_hardware/dyn_counter/dyn_counter.h"
 
 namespace velora::flow_test {
 namespace {
@@ -40,14 +41,16 @@ class ArbBlocks : public FlowTest {
     EXPECT_TRUE(e.a->ident == a) << name << ": " << rel(e.a->ident);
     if (b) EXPECT_TRUE(e.b->ident == *b) << name << ": " << rel(e.b->ident);
   }
-  /// The source of the one event driving `wire`.
+  /// The source of the one combinational event driving `wire` (besides
+  /// the default a module build gives it).
   HcpIdent driver(const HcpIdent& wire) const {
-    const auto& pool = arena.get_hcp_assign(wire).update_pool;
-    EXPECT_EQ(pool.size(), 1u) << rel(wire);
-    const UeBasic& e = arena.events().get_as<UeBasic>(pool.at(0));
-    EXPECT_EQ(arena.get_ue_common(pool.at(0)).clk_mode, ClockMode::ClkFree);
-    EXPECT_EQ(arena.get_ue_common(pool.at(0)).priority, DEFAULT_UE_PRI_INTERNAL_MIN);
-    return e.src;
+    std::vector<UpdateEventIdent> driving;
+    for (const UpdateEventIdent& ue : arena.get_hcp_assign(wire).update_pool)
+      if (arena.get_ue_common(ue).priority != DEFAULT_UE_PRI_MIN) driving.push_back(ue);
+    EXPECT_EQ(driving.size(), 1u) << rel(wire);
+    EXPECT_EQ(arena.get_ue_common(driving.at(0)).clk_mode, ClockMode::ClkFree);
+    EXPECT_EQ(arena.get_ue_common(driving.at(0)).priority, DEFAULT_UE_PRI_INTERNAL_MIN);
+    return arena.events().get_as<UeBasic>(driving.at(0)).src;
   }
   /// A zync block holding one assignment.
   FlowBlockIdent zync(std::vector<ZyncBindRequest> binds, bool match_all) {
