@@ -36,9 +36,20 @@ def lint(files, top="top"):
     assert res.returncode == 0, res.stdout + res.stderr
 
 
-def compile_and_run(files, testbench, workdir, top="tb"):
-    """Compiles the design with a test bench under iverilog -g2012 and runs it;
-    returns the lines the test bench printed."""
+def no_combinational_loops(files, top="top"):
+    """Verilator must find no loop of combinational logic in the design."""
+    if not HAVE_VERILATOR:
+        if os.environ.get("CI") == "true":
+            raise AssertionError("verilator missing in CI")
+        return
+    res = subprocess.run(["verilator", "--lint-only", "-Wno-fatal", "-Wno-lint", "-Wno-style", "-Wwarn-UNOPTFLAT",
+                          "--top-module", top, *map(str, files)], capture_output=True, text=True, check=False)
+    assert "UNOPTFLAT" not in res.stdout + res.stderr, res.stdout + res.stderr
+
+
+def compile_and_run(files, testbench, workdir, top="tb", timeout=120):
+    """Compiles the design with a test bench under iverilog -g2012 and runs it
+    for at most `timeout` seconds; returns the lines the test bench printed."""
     workdir = Path(workdir)
     tb = workdir / "tb.sv"
     tb.write_text(testbench)
@@ -46,7 +57,7 @@ def compile_and_run(files, testbench, workdir, top="tb"):
     res = subprocess.run(["iverilog", "-g2012", "-s", top, "-o", str(exe), str(tb), *map(str, files)],
                          capture_output=True, text=True, check=False)
     assert res.returncode == 0, res.stdout + res.stderr
-    run = subprocess.run(["vvp", "-n", str(exe)], capture_output=True, text=True, check=False, timeout=120)
+    run = subprocess.run(["vvp", "-n", str(exe)], capture_output=True, text=True, check=False, timeout=timeout)
     assert run.returncode == 0, run.stdout + run.stderr
     return [line for line in run.stdout.splitlines() if not line.startswith("VCD")]
 

@@ -19,6 +19,8 @@ void add_comb_methods(MethodTable& table);
 void add_asm_priority_methods(MethodTable& table);
 /// The flow-block lifecycle, the block factories and `build_flow`.
 void add_flow_block_methods(MethodTable& table);
+/// The factories of loops and waits.
+void add_loop_flow_block_methods(MethodTable& table);
 /// The factories of the conditional blocks.
 void add_cond_flow_block_methods(MethodTable& table);
 /// The factories of the blocks bound to arbiters (zync, pipeline).

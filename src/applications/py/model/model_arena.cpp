@@ -34,6 +34,7 @@ PyMethodDef* method_table() {
     add_comb_methods(*t);
     add_asm_priority_methods(*t);
     add_flow_block_methods(*t);
+    add_loop_flow_block_methods(*t);
     add_cond_flow_block_methods(*t);
     add_arb_flow_block_methods(*t);
     add_arb_methods(*t);
