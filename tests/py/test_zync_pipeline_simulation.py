@@ -16,6 +16,8 @@ the generated logic:
 - a pipeline's entrance fires on the start pulse, when its body exits, when
   its wait state exits and on its restart pulse; from it the body is entered
   when the master request is 1, the wait state otherwise.
+Pipelines whose body is a loop are checked by the order of what the body
+does instead.
 """
 import random
 from contextlib import contextmanager
@@ -411,3 +413,81 @@ def test_pipeline_in_a_sub_module_gates_the_acknowledges_of_a_top_arbiter(tmp_pa
     # The front-end leaf is acknowledged only when the stage accepts work.
     assert any(r["fack"] for r in samples)
     assert sum(r["fack"] for r in samples) < sum(v["front"] for v in vectors)
+
+
+# ---------------------------------------------------------------- loops as bodies
+
+ITERATIONS = 3
+RUN = ["a", "b"] * ITERATIONS + ["c"]  # the counters one run of the body increments, in order
+
+
+def loop_body_pipeline(hold=False, reset=False, auto_restart=False):
+    """A pipeline (auto_req) whose body runs a counter loop of ITERATIONS
+    steps (a <- a + 1, b <- b + 1), waits two cycles and then increments c."""
+    d = ArbSim()
+    a = d.arena
+    arb = a.mk_arb("arb", ACK_ONE)
+    if hold:
+        a.arb_set_hold(arb, d.in_port("hold"))
+    if reset:
+        a.arb_set_reset(arb, d.in_port("rst"))
+    regs = {n: d.counter(n) for n in "abc"}
+    d.flow()
+    with d.block(a.mk_flow_block_pip("p", arb, 1, True, auto_restart)):
+        with d.block(a.mk_flow_block_seq("body")):
+            with d.block(a.mk_flow_block_counter_loop("loop", ITERATIONS)):
+                with d.block(a.mk_flow_block_seq("step")):
+                    d.inc(regs["a"])
+                    d.inc(regs["b"])
+            with d.block(a.mk_flow_block_sywait("pause", 2)):
+                pass
+            d.inc(regs["c"])
+    return d
+
+
+def increments(samples):
+    """(cycle, counter) for every increment, by the cycle its state fired in."""
+    out = []
+    for t, (before, after) in enumerate(zip(samples, samples[1:])):
+        changed = [n for n in "abc" if after[n] != before[n]]
+        assert len(changed) <= 1, (t, before, after)  # never two states together
+        for n in changed:
+            assert after[n] == before[n] + 1, (t, n)
+            out.append((t, n))
+    return out
+
+
+def test_held_loop_body_stalls_without_firing_a_state_twice_or_together(tmp_path):
+    d = loop_body_pipeline(hold=True)
+    rng = random.Random("loop-hold")
+    vectors = [{"hold": int(rng.random() < 0.35)} for _ in range(90)]
+    samples = d.simulate(tmp_path, vectors)
+    fired = increments(samples)
+    assert all(not vectors[t]["hold"] for t, _ in fired)  # nothing fires while held
+    order = [n for _, n in fired]
+    assert order == (RUN * len(order))[:len(order)]  # every run whole and in order
+    assert order.count("c") >= 3
+    # Unheld, every run takes the same number of cycles: the stage re-enters
+    # its body at once after each run.
+    samples = loop_body_pipeline().simulate(tmp_path / "free", [{}] * 60)
+    c_cycles = [t for t, n in increments(samples) if n == "c"]
+    assert len(c_cycles) >= 3
+    assert len({b - a for a, b in zip(c_cycles, c_cycles[1:])}) == 1, c_cycles
+
+
+@pytest.mark.parametrize("auto_restart", [True, False], ids=["restart", "stop"])
+def test_reset_restarts_a_loop_body_from_its_first_step(tmp_path, auto_restart):
+    d = loop_body_pipeline(reset=True, auto_restart=auto_restart)
+    pulses = [9, 21, 22, 40]
+    vectors = [{"rst": int(t in pulses)} for t in range(70)]
+    samples = d.simulate(tmp_path, vectors)
+    fired = increments(samples)
+    assert not any(t in pulses for t, _ in fired)  # nothing fires in a reset cycle
+    if not auto_restart:
+        assert all(t < pulses[0] for t, _ in fired)  # stopped for good
+        return
+    bounds = [-1] + pulses + [len(vectors)]
+    for lo, hi in zip(bounds, bounds[1:]):
+        order = [n for t, n in fired if lo < t < hi]
+        assert order == (RUN * (len(order) + 1))[:len(order)], (lo, hi, order)  # a fresh run after each pulse
+    assert [n for t, n in fired if 22 < t < 40][:len(RUN)] == RUN
