@@ -2,13 +2,12 @@
 leaves they add, the refusals that leave no leaf behind, what each kind
 accepts, the check texts, and what build_flow reports."""
 import re
-from contextlib import contextmanager
 
 import pytest
 
 import _velora
 from conftest import fatal
-from design_tools import next_id, refused
+from design_tools import flow_block, next_id, refused
 from verilog_tools import emit
 
 ACK_ONE = int(_velora.ArbSamePriPolicy.AckOne)
@@ -33,13 +32,8 @@ class Design:
         a.set_top_module(self.top)
         a.track_module_at_flow_init(self.top)
 
-    @contextmanager
     def block(self, block, check=True):
-        self.a.initialize_flow_block(block)
-        yield block
-        if check:
-            self.a.check_flow_block_prefinalize(block)
-        self.a.finalize_flow_block(block)
+        return flow_block(self.a, block, check)
 
     def seq(self, *values):
         with self.block(self.a.mk_flow_block_seq("s")) as s:
@@ -218,14 +212,20 @@ def test_zync_takes_assignments_and_zero_cycle_blocks(d):
     d.build()
 
 
-def test_zync_refuses_a_timed_block(d):
-    d.a.initialize_flow_block(d.a.mk_flow_block_zync("z", d.arb))
+@pytest.mark.parametrize("holder, first_body, message", [
+    ("zync", False, "zync block accepts only basic-flow sub-blocks; use a direct asm node or a basic-flow block"),
+    ("pip", True, "pipeline block already has a body sub-block"),
+])
+def test_refused_timed_sub_blocks(d, holder, first_body, message):
+    d.a.initialize_flow_block(getattr(d.a, f"mk_flow_block_{holder}")("b", d.arb))
+    if first_body:
+        d.seq(1)
     inner = d.a.mk_flow_block_seq("inner")
     d.a.initialize_flow_block(inner)
-    d.a.gen_basic_assign(d.x, 1)
+    d.a.gen_basic_assign(d.x, 2)
     with pytest.raises(BaseException) as e:
         d.a.finalize_flow_block(inner)
-    assert fatal(e) == "zync block accepts only basic-flow sub-blocks; use a direct asm node or a basic-flow block"
+    assert fatal(e) == message
 
 
 def test_pipeline_refuses_direct_assignments(d):
@@ -233,17 +233,6 @@ def test_pipeline_refuses_direct_assignments(d):
     with pytest.raises(BaseException) as e:
         d.a.gen_basic_assign(d.x, 1)
     assert fatal(e) == "pipeline block does not accept direct asm nodes; use a sub-block"
-
-
-def test_pipeline_refuses_a_second_body(d):
-    d.a.initialize_flow_block(d.a.mk_flow_block_pip("p", d.arb))
-    d.seq(1)
-    second = d.a.mk_flow_block_seq("second")
-    d.a.initialize_flow_block(second)
-    d.a.gen_basic_assign(d.x, 2)
-    with pytest.raises(BaseException) as e:
-        d.a.finalize_flow_block(second)
-    assert fatal(e) == "pipeline block already has a body sub-block"
 
 
 def test_pipeline_refuses_a_zero_cycle_body(d):

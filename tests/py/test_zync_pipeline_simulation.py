@@ -20,11 +20,11 @@ Pipelines whose body is a loop are checked by the order of what the body
 does instead.
 """
 import random
-from contextlib import contextmanager
 
 import pytest
 
 import _velora
+from design_tools import flow_block
 from verilog_tools import needs_iverilog
 from vector_sim import VectorDesign
 
@@ -66,12 +66,8 @@ class ArbSim(VectorDesign):
         self.arena.set_top_module(self.top)
         self.arena.track_module_at_flow_init(module or self.top)
 
-    @contextmanager
     def block(self, block):
-        self.arena.initialize_flow_block(block)
-        yield block
-        self.arena.check_flow_block_prefinalize(block)
-        self.arena.finalize_flow_block(block)
+        return flow_block(self.arena, block)
 
     def inc(self, reg):
         """reg <- reg + 1, as one assignment."""

@@ -52,6 +52,18 @@ class ArbBlocks : public FlowTest {
     EXPECT_EQ(arena.get_ue_common(driving.at(0)).priority, DEFAULT_UE_PRI_INTERNAL_MIN);
     return arena.events().get_as<UeBasic>(driving.at(0)).src;
   }
+  /// The block's generated nodes, checked to be of the given kinds and named
+  /// with the given prefixes followed by the block's global id.
+  std::vector<NcpIdent> generated(const FlowBlockIdent& b,
+                                  std::vector<std::pair<NodeType, std::string>> expected) const {
+    const std::vector<NcpIdent>& made = base(b).generated_nodes;
+    EXPECT_EQ(made.size(), expected.size());
+    for (std::size_t i = 0; i < std::min(made.size(), expected.size()); ++i) {
+      EXPECT_EQ(made[i].node_type, expected[i].first) << i;
+      EXPECT_EQ(rel(made[i]), expected[i].second + gid(b));
+    }
+    return made;
+  }
   /// A zync block holding one assignment.
   FlowBlockIdent zync(std::vector<ZyncBindRequest> binds, bool match_all) {
     const FlowBlockIdent z = open(make_flow_block_zync_multi(arena, "z", binds, match_all));
@@ -139,13 +151,10 @@ TEST_F(ArbBlocks, ZyncWaitsInOneStateAndLeavesOnlyWithTheGrant) {
   EXPECT_EQ(build_for_warnings(z), "");
   const FlowBlockBase& b = base(z);
   const std::string g = gid(z);
-  ASSERT_EQ(b.generated_nodes.size(), 2u);
-  const NcpIdent state = b.generated_nodes[0];
-  const NcpIdent exit = b.generated_nodes[1];
-  EXPECT_EQ(state.node_type, NodeType::State);
-  EXPECT_EQ(rel(state), "zync_state_" + g);
-  EXPECT_EQ(exit.node_type, NodeType::Pseudo);
-  EXPECT_EQ(rel(exit), "zync_exit_" + g);
+  const std::vector<NcpIdent> made = generated(z, {{NodeType::State, "zync_state_"}, {NodeType::Pseudo, "zync_exit_"}});
+  ASSERT_EQ(made.size(), 2u);
+  const NcpIdent state = made[0];
+  const NcpIdent exit = made[1];
 
   const ArbLeaf& leaf = arb(a0).leaves.at(0);
   // The request is the state's exit itself; the grant the acknowledge.
@@ -223,16 +232,12 @@ TEST_F(ArbBlocks, PipelineEntranceWaitStateAndDummyExit) {
   build_block(p);
   const FlowBlockBase& b = base(p);
   const std::string g = gid(p);
-  ASSERT_EQ(b.generated_nodes.size(), 3u);
-  const NcpIdent wait = b.generated_nodes[0];
-  const NcpIdent entrance = b.generated_nodes[1];
-  const NcpIdent dummy = b.generated_nodes[2];
-  EXPECT_EQ(wait.node_type, NodeType::State);
-  EXPECT_EQ(rel(wait), "pip_wait4syn_" + g);
-  EXPECT_EQ(entrance.node_type, NodeType::Pseudo);
-  EXPECT_EQ(rel(entrance), "pip_entrance_" + g);
-  EXPECT_EQ(dummy.node_type, NodeType::Opr);
-  EXPECT_EQ(rel(dummy), "pip_dummy_exit_" + g);
+  const std::vector<NcpIdent> made = generated(
+      p, {{NodeType::State, "pip_wait4syn_"}, {NodeType::Pseudo, "pip_entrance_"}, {NodeType::Opr, "pip_dummy_exit_"}});
+  ASSERT_EQ(made.size(), 3u);
+  const NcpIdent wait = made[0];
+  const NcpIdent entrance = made[1];
+  const NcpIdent dummy = made[2];
   const HcpIdent zero = opr(dummy).signal;
   EXPECT_EQ(rel(zero), "pip_zero_" + g);
   EXPECT_EQ(arena.hcps().get_as<Val>(zero, "test").width, 1);

@@ -42,18 +42,12 @@ constexpr TimedBodyRules kBodyRules = {
     "pipeline block has not been built",
 };
 
-// Generated names ("{}" is the block's global id).
-constexpr std::string_view kNoMreqName = "pip_no_mreq_";
-constexpr std::string_view kWaitName = "pip_wait4syn_";
-constexpr std::string_view kEntranceName = "pip_entrance_";
-constexpr std::string_view kZeroName = "pip_zero_";
-constexpr std::string_view kDummyExitName = "pip_dummy_exit_";
-
-std::string named(std::string_view prefix, const std::string& gid) {
-  std::string out(prefix);
-  out.append(gid);
-  return out;
-}
+// Generated names, each followed by the block's global id.
+constexpr const char* kNoMreqName = "pip_no_mreq_";
+constexpr const char* kWaitName = "pip_wait4syn_";
+constexpr const char* kEntranceName = "pip_entrance_";
+constexpr const char* kZeroName = "pip_zero_";
+constexpr const char* kDummyExitName = "pip_dummy_exit_";
 
 }  // namespace
 
@@ -105,12 +99,12 @@ void FlowBlockPip::build_hw_component(ModelArena& arena) {
 
   const HcpIdent mreq = arena.ccps().get_as<Arb>(arb, "pipeline").master_req;
   const HcpIdent no_mreq =
-      ctrl_hw::make_expr_single(arena, named(kNoMreqName, g), LogicOp::BitwiseInvr, mreq, std::nullopt);
+      ctrl_hw::make_expr_single(arena, std::string(kNoMreqName) + g, LogicOp::BitwiseInvr, mreq, std::nullopt);
 
-  const NcpIdent wait = arena.make_state_node(false, named(kWaitName, g));
+  const NcpIdent wait = arena.make_state_node(false, std::string(kWaitName) + g);
   arena.get_ncp_node_mut(wait).fill_ext_node(base.ext_nodes, false);
   base.generated_nodes.push_back(wait);
-  const NcpIdent entrance = arena.make_pseudo_node(named(kEntranceName, g), 1, LogicOp::BitwiseOr);
+  const NcpIdent entrance = arena.make_pseudo_node(std::string(kEntranceName) + g, 1, LogicOp::BitwiseOr);
   arena.get_ncp_node_mut(entrance).fill_ext_node(base.ext_nodes, false);
   base.generated_nodes.push_back(entrance);
 
@@ -124,8 +118,8 @@ void FlowBlockPip::build_hw_component(ModelArena& arena) {
     if (std::optional<NcpIdent> start = base.int_start_node()) e.add_depend_node(*start, {});
   }
 
-  const HcpIdent zero = arena.make_val(false, named(kZeroName, g), 1, 0);
-  const NcpIdent dummy_exit = arena.make_opr_node(named(kDummyExitName, g), zero);
+  const HcpIdent zero = arena.make_val(false, std::string(kZeroName) + g, 1, 0);
+  const NcpIdent dummy_exit = arena.make_opr_node(std::string(kDummyExitName) + g, zero);
   base.generated_nodes.push_back(dummy_exit);
 
   arb_set_master_ack_src(arena, arb, arena.get_ncp_node(entrance).get_exit_opr());
