@@ -91,6 +91,9 @@ std::string debug_repr(const IdentBase& ident);
 
 /// Fatal "name exceeds MAX_NAME_LEN (256): "<text>"" when `text` is too long.
 void check_name_len(std::string_view text);
+/// Whether an identifier of `prefix` named `rel_name` with global id
+/// `global_id` keeps both its names within MAX_NAME_LEN.
+bool names_fit(NamePrefix prefix, std::string_view rel_name, std::uint64_t global_id);
 
 // ---------------------------------------------------------------- typed identifiers
 

@@ -29,5 +29,7 @@ void add_arb_flow_block_methods(MethodTable& table);
 void add_arb_methods(MethodTable& table);
 /// Dynamic counters.
 void add_dyn_counter_methods(MethodTable& table);
+/// Karrays: creation, introspection, resets, writes, copies and reads.
+void add_karray_methods(MethodTable& table);
 
 }  // namespace velora::py

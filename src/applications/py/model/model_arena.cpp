@@ -39,6 +39,7 @@ PyMethodDef* method_table() {
     add_arb_flow_block_methods(*t);
     add_arb_methods(*t);
     add_dyn_counter_methods(*t);
+    add_karray_methods(*t);
     t->push_back(PyMethodDef{nullptr, nullptr, 0, nullptr});
     return t->data();
   }();
