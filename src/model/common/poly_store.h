@@ -18,6 +18,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "common/arena_base.h"
 #include "common/error.h"
@@ -27,11 +28,21 @@
 
 namespace velora {
 
+namespace poly_store_detail {
+/// A distinct address per record type: tells which record a group holds
+/// without a dynamic_cast.
+template <class T>
+inline constexpr char kRecordKey = 0;
+}  // namespace poly_store_detail
+
 /// One kind's group as the store sees it.
 template <class Iface>
 class PolyGroupBase {
  public:
+  explicit PolyGroupBase(const void* record_key) : record_key(record_key) {}
   virtual ~PolyGroupBase() = default;
+  /// `&kRecordKey<T>` of the group's record type `T`.
+  const void* const record_key;
   /// Takes the entity out, runs `f` on it and puts it back, also when `f`
   /// throws.
   virtual void with_taken(const ArenaHandle& h, FunctionRef<void(Iface&)> f) = 0;
@@ -44,7 +55,7 @@ class PolyGroupBase {
 template <class Iface, class T>
 class PolyGroup final : public PolyGroupBase<Iface> {
  public:
-  explicit PolyGroup(ModelId model) : group(model) {}
+  explicit PolyGroup(ModelId model) : PolyGroupBase<Iface>(&poly_store_detail::kRecordKey<T>), group(model) {}
   void with_taken(const ArenaHandle& h, FunctionRef<void(Iface&)> f) override {
     auto taken = group.take(h);
     f(*taken);
@@ -92,9 +103,10 @@ class PolyStore {
 
   /// Stores `record` and returns its identifier, with its handle and model.
   template <class T>
-  Ident insert(T record) {
-    const ArenaHandle h = group<T>().insert(std::move(record));
-    return Family::ident_of(group<T>().get(h));
+  Ident insert(T&& record) {
+    using R = std::remove_cvref_t<T>;
+    const ArenaHandle h = group<R>().insert(std::forward<T>(record));
+    return Family::ident_of(group<R>().stored(h));
   }
 
   // ---- access through the family's interface, dispatched by kind
@@ -128,9 +140,9 @@ class PolyStore {
   ArenaGroup<T>& group() {
     PolyGroupBase<Iface>* base = groups_[static_cast<int>(T::kType)].get();
     if (base == nullptr) poly_store_detail::no_group(Family::kName, printed(T::kType));
-    auto* typed = dynamic_cast<PolyGroup<Iface, T>*>(base);
-    if (typed == nullptr) poly_store_detail::wrong_record(Family::kName, printed(T::kType));
-    return typed->group;
+    if (base->record_key != &poly_store_detail::kRecordKey<T>)
+      poly_store_detail::wrong_record(Family::kName, printed(T::kType));
+    return static_cast<PolyGroup<Iface, T>*>(base)->group;
   }
 
   /// Whether the entity is out of its slot now.
@@ -145,7 +157,7 @@ class PolyStore {
   /// The `index`-th entity of kind `T`, in creation order.
   template <class T>
   const T& at(std::size_t index) const {
-    return const_cast<PolyStore*>(this)->template group<T>().get(ArenaHandle{index, 0});
+    return const_cast<PolyStore*>(this)->template group<T>().get(ArenaHandle{static_cast<std::uint32_t>(index), 0});
   }
 
   std::size_t size(Kind kind) const {

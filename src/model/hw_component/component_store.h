@@ -60,9 +60,17 @@ class ComponentStore {
 
   /// Stores `record` and returns its identifier, with its handle and model.
   template <class T>
-  HcpIdent insert(T record) {
-    const ArenaHandle h = group<T>().insert(std::move(record));
-    return group<T>().get(h).ident;
+  HcpIdent insert(T&& record) {
+    using R = std::remove_cvref_t<T>;
+    const ArenaHandle h = group<R>().insert(std::forward<T>(record));
+    return group<R>().stored(h).ident;
+  }
+  /// Constructs a `T` from `args` in its slot (the arguments must not store
+  /// components themselves) and returns its identifier.
+  template <class T, class... Args>
+  HcpIdent emplace(Args&&... args) {
+    const ArenaHandle h = group<T>().emplace(std::forward<Args>(args)...);
+    return group<T>().stored(h).ident;
   }
 
   /// The record named by `ident`, which must be a `T`.
@@ -106,7 +114,7 @@ class ComponentStore {
   /// The `index`-th component of kind `T`, in creation order.
   template <class T>
   const T& at(std::size_t index) const {
-    return group<T>().get(ArenaHandle{index, 0});
+    return group<T>().get(ArenaHandle{static_cast<std::uint32_t>(index), 0});
   }
 
  private:

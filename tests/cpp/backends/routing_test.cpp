@@ -667,11 +667,11 @@ void damage_tree(Design& d, unsigned seed) {
   const int changes = 1 + static_cast<int>(rng() % 3);
   for (int k = 0; k < changes; ++k) {
     const std::uint64_t victim = 1 + rng() % (count - 1);
-    auto taken = d.arena.modules().take_linked({victim, 0});
+    auto taken = d.arena.modules().take_linked({static_cast<std::uint32_t>(victim), 0});
     ModuleIdent& ident = taken->module_ident;
     switch (rng() % 3) {
       case 0:
-        ident.master_module_handle = ArenaHandle{rng() % victim, 0};
+        ident.master_module_handle = ArenaHandle{static_cast<std::uint32_t>(rng() % victim), 0};
         break;
       case 1:
         ident.depth_level = rng() % (ident.depth_level + 2);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "common/arena_base.h"
@@ -25,9 +26,10 @@ class EventStore {
 
   /// Stores `event` and returns its identifier, with its handle and model.
   template <class T>
-  UpdateEventIdent insert(T event) {
-    const ArenaHandle h = group<T>().insert(std::move(event));
-    return group<T>().get(h).ident;
+  UpdateEventIdent insert(T&& event) {
+    using R = std::remove_cvref_t<T>;
+    const ArenaHandle h = group<R>().insert(std::forward<T>(event));
+    return group<R>().stored(h).ident;
   }
 
   /// Runs `f(event&)` on the event taken out of its group (put back when
@@ -83,7 +85,7 @@ class EventStore {
   /// The `index`-th event of kind `T`, in creation order.
   template <class T>
   const T& at(std::size_t index) const {
-    return group<T>().get(ArenaHandle{index, 0});
+    return group<T>().get(ArenaHandle{static_cast<std::uint32_t>(index), 0});
   }
 
  private:
