@@ -140,25 +140,25 @@ class ModelArena {
   /// and in the module's lists (or in `pending_hcps` while the module is being
   /// built); returns the stamped identifier.
   HcpIdent stamp_hw_to_parent_module(HcpIdent ident, bool is_user);
-  HcpIdent make_reg(bool is_user, std::string_view name, std::int32_t width);
-  HcpIdent make_wire(bool is_user, std::string_view name, std::int32_t width);
+  HcpIdent make_reg(bool is_user, const NameArg& name, std::int32_t width);
+  HcpIdent make_wire(bool is_user, const NameArg& name, std::int32_t width);
   /// `value` fills limb 0 and is cut to the width. Width 0 is the empty
   /// constant; a negative width is fatal "width must not be negative, got {}".
-  HcpIdent make_val(bool is_user, std::string_view name, std::int32_t width, std::uint64_t value);
-  HcpIdent make_val_vv(bool is_user, std::string_view name, std::int32_t width,
+  HcpIdent make_val(bool is_user, const NameArg& name, std::int32_t width, std::uint64_t value);
+  HcpIdent make_val_vv(bool is_user, const NameArg& name, std::int32_t width,
                        std::span<const std::uint64_t> limbs);
-  HcpIdent make_mem_blk(bool is_user, std::string_view name, std::int32_t bit_width, std::int32_t index_width);
-  HcpIdent make_mem_ele(bool is_user, std::string_view name, const HcpIdent& master_mem_blk_i,
+  HcpIdent make_mem_blk(bool is_user, const NameArg& name, std::int32_t bit_width, std::int32_t index_width);
+  HcpIdent make_mem_ele(bool is_user, const NameArg& name, const HcpIdent& master_mem_blk_i,
                         const HcpIdent& index_ident, std::int32_t bit_width, bool is_read);
-  HcpIdent make_expression(bool is_user, std::string_view name, LogicOp op, const HcpIdent& a, const HcpIdent& b,
+  HcpIdent make_expression(bool is_user, const NameArg& name, LogicOp op, const HcpIdent& a, const HcpIdent& b,
                            const OptSlice& a_slice, const OptSlice& b_slice);
-  HcpIdent make_expression_single(bool is_user, std::string_view name, LogicOp op, const HcpIdent& a,
+  HcpIdent make_expression_single(bool is_user, const NameArg& name, LogicOp op, const HcpIdent& a,
                                   const OptSlice& a_slice);
-  HcpIdent make_expression_constant(bool is_user, std::string_view name, LogicOp op, const HcpIdent& a,
+  HcpIdent make_expression_constant(bool is_user, const NameArg& name, LogicOp op, const HcpIdent& a,
                                     std::int32_t constant, const OptSlice& a_slice);
-  HcpIdent make_expression_empty(bool is_user, std::string_view name, std::int32_t width);
+  HcpIdent make_expression_empty(bool is_user, const NameArg& name, std::int32_t width);
   /// `IoWire::new_opt_src`, inserted and stamped.
-  HcpIdent make_io_wire(bool is_user, std::string_view name, bool is_input, std::int32_t width,
+  HcpIdent make_io_wire(bool is_user, const NameArg& name, bool is_input, std::int32_t width,
                         const std::optional<HcpIdent>& actual_src_signal_i,
                         const std::optional<HcpIdent>& agent_src_signal_i);
 
@@ -209,33 +209,33 @@ class ModelArena {
 
   // ---- special registers (generated components of the current module)
   /// 1-bit state register with its constants "{name}_SET" and "{name}_UNSET".
-  HcpIdent make_state_reg(std::string_view name);
+  HcpIdent make_state_reg(const NameArg& name);
   /// Fatal "SyncReg size must be positive" for size < 1.
-  HcpIdent make_sync_reg(std::string_view name, std::int32_t size);
-  HcpIdent make_cond_wait_state_reg(std::string_view name, const HcpIdent& cond, std::int32_t slice_start,
+  HcpIdent make_sync_reg(const NameArg& name, std::int32_t size);
+  HcpIdent make_cond_wait_state_reg(const NameArg& name, const HcpIdent& cond, std::int32_t slice_start,
                                     std::int32_t slice_stop);
   /// Fatal "wait_cycle must be positive" for wait_cycle < 1.
-  HcpIdent make_cycle_wait_state_reg(std::string_view name, std::int32_t wait_cycle);
+  HcpIdent make_cycle_wait_state_reg(const NameArg& name, std::int32_t wait_cycle);
   /// Fatal "max_cycle must be positive", "assertion failed: max_number > 0"
   /// or "inc_val must be positive", checked in this order.
-  HcpIdent make_cnt_reg(std::string_view name, std::int32_t inc_val, std::int32_t max_cycle);
+  HcpIdent make_cnt_reg(const NameArg& name, std::int32_t inc_val, std::int32_t max_cycle);
 
   // ---- control nodes
   /// An assignment node carrying one meta.
-  NcpIdent make_asm_node(bool is_user, std::string_view name, AssignMeta meta);
+  NcpIdent make_asm_node(bool is_user, const NameArg& name, AssignMeta meta);
   /// An assignment node carrying several metas (fatal "assertion failed:
   /// !metas.is_empty()" for none).
-  NcpIdent make_asm_node_many(std::string_view name, std::vector<AssignMeta> metas);
-  NcpIdent make_opr_node(std::string_view name, const HcpIdent& signal);
+  NcpIdent make_asm_node_many(const NameArg& name, std::vector<AssignMeta> metas);
+  NcpIdent make_opr_node(const NameArg& name, const HcpIdent& signal);
   /// `join` must be BitwiseAnd or BitwiseOr.
-  NcpIdent make_pseudo_node(std::string_view name, std::int32_t width, LogicOp join);
-  NcpIdent make_start_node(std::string_view name, const HcpIdent& start_signal);
-  NcpIdent make_state_node(bool is_user, std::string_view name);
-  NcpIdent make_syn_node(bool is_user, std::string_view name, std::int32_t syn_size);
-  NcpIdent make_wait_cond_node(bool is_user, std::string_view name, const HcpIdent& cond, std::int32_t slice_start,
+  NcpIdent make_pseudo_node(const NameArg& name, std::int32_t width, LogicOp join);
+  NcpIdent make_start_node(const NameArg& name, const HcpIdent& start_signal);
+  NcpIdent make_state_node(bool is_user, const NameArg& name);
+  NcpIdent make_syn_node(bool is_user, const NameArg& name, std::int32_t syn_size);
+  NcpIdent make_wait_cond_node(bool is_user, const NameArg& name, const HcpIdent& cond, std::int32_t slice_start,
                                std::int32_t slice_stop);
-  NcpIdent make_wait_cycle_node(bool is_user, std::string_view name, std::int32_t cycle);
-  NcpIdent make_counter_node(bool is_user, std::string_view name, std::int32_t last_loop_cnt);
+  NcpIdent make_wait_cycle_node(bool is_user, const NameArg& name, std::int32_t cycle);
+  NcpIdent make_counter_node(bool is_user, const NameArg& name, std::int32_t last_loop_cnt);
 
   /// The node in place, as the node interface.
   const NcpNode& get_ncp_node(const NcpIdent& ident) const;

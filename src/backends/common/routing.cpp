@@ -61,15 +61,13 @@ constexpr int kLastKind = kHwComponentTypeCount - 1;
 
 // ---------------------------------------------------------------- names
 
-constexpr std::string_view kOutPrefix = "IO_OUT_";
-constexpr std::string_view kInPrefix = "IO_IN_";
+constinit const NameAffix kOutPortName{"IO_OUT_", ""};
+constinit const NameAffix kInPortName{"IO_IN_", ""};
 constexpr std::string_view kAnonInputName = "IO_IN_anon";
 
 /// "IO_OUT_<global name>" or "IO_IN_<global name>".
-std::string routed_port_name(bool is_input, const HcpIdent& signal) {
-  std::string name(is_input ? kInPrefix : kOutPrefix);
-  signal.ident_base.append_abs_name(name);
-  return name;
+GenName routed_port_name(bool is_input, const HcpIdent& signal) {
+  return signal.ident_base.global_name_within(is_input ? kInPortName : kOutPortName);
 }
 
 // ---------------------------------------------------------------- module access
@@ -130,7 +128,7 @@ class ModuleWalk {
 
 /// Creates a port as a generated IO wire of `module`: the module is current
 /// on the trace stack (component stage) just while the wire is made.
-HcpIdent create_port(ModelArena& arena, const ArenaHandle& module, std::string_view name, bool is_input,
+HcpIdent create_port(ModelArena& arena, const ArenaHandle& module, const NameArg& name, bool is_input,
                      std::int32_t width, const std::optional<HcpIdent>& actual,
                      const std::optional<HcpIdent>& agent) {
   arena.module_stack.push_back(ModuleStackEntry{module_ident_of(arena, module), ModuleInitStage::CompInit});
@@ -491,7 +489,7 @@ HcpIdent route_marked(ModelArena& arena, const HcpIdent& marked, bool is_input) 
   const ModulePath path = find_module_path_to_top_from_hcp(arena, marked);
   const std::int32_t width = whole_width(arena, marked);
   if (!is_input) {
-    const std::string name = routed_port_name(false, marked);
+    const GenName name = routed_port_name(false, marked);
     HcpIdent cur = marked;
     for (const ModuleIdent& module : path)
       cur = create_port(arena, module.ident_base.arena_handle, name, false, width, marked, cur);

@@ -1,9 +1,9 @@
 #include "model/common/identifier.h"
 
 #include <array>
-#include <charconv>
 
 #include "common/error.h"
+#include "util/math/decimal.h"
 
 namespace velora {
 namespace {
@@ -17,20 +17,6 @@ constexpr int kCcpBase = kNodeBase + kNodeTypeCount;
 constexpr int kFbBase = kCcpBase + kCcpTypeCount;
 constexpr int kModuleCode = kFbBase + kFlowBlockTypeCount;
 
-std::size_t decimal_len(std::uint64_t v) {
-  std::size_t n = 1;
-  while (v >= 10) {
-    v /= 10;
-    ++n;
-  }
-  return n;
-}
-
-void append_decimal(std::string& out, std::uint64_t v) {
-  char buf[24];
-  auto res = std::to_chars(buf, buf + sizeof buf, v);
-  out.append(buf, res.ptr);
-}
 
 [[noreturn]] [[gnu::cold]] void name_too_long(std::string_view text) {
   std::string msg = "name exceeds MAX_NAME_LEN (256): \"";
@@ -78,35 +64,66 @@ bool names_fit(NamePrefix prefix, std::string_view rel_name, std::uint64_t globa
          prefix_text(prefix).size() + rel_name.size() + 2 + decimal_len(global_id) <= MAX_NAME_LEN;
 }
 
-IdentBase::IdentBase(NamePrefix prefix, bool is_user, std::string_view rel_name)
+namespace {
+
+[[noreturn]] [[gnu::cold]] void derived_name_too_long(NamePrefix prefix, const NameArg& rel_name,
+                                                      std::uint64_t global_id) {
+  std::string full(prefix_text(prefix));
+  full.push_back('_');
+  rel_name.append_to(full);
+  full.push_back('_');
+  append_decimal(full, global_id);
+  name_too_long(full);
+}
+
+}  // namespace
+
+IdentBase::IdentBase(NamePrefix prefix, bool is_user, const NameArg& rel_name)
     : global_id(next_global_id()), prefix_(static_cast<std::uint32_t>(prefix)), is_user_(is_user ? 1u : 0u) {
-  check_name_len(rel_name);
-  std::string_view pre = prefix_text(prefix);
-  if (pre.size() + rel_name.size() + 2 + decimal_len(global_id) > MAX_NAME_LEN) {
-    std::string full(pre);
-    full.push_back('_');
-    full.append(rel_name);
-    full.push_back('_');
-    append_decimal(full, global_id);
-    name_too_long(full);
+  const std::size_t len = rel_name.size();
+  if (len > MAX_NAME_LEN) name_too_long(rel_name.text());
+  if (prefix_text(prefix).size() + len + 2 + decimal_len(global_id) > MAX_NAME_LEN)
+    derived_name_too_long(prefix, rel_name, global_id);
+  if (rel_name.is_generated()) {
+    const GenName& gen = rel_name.generated();
+    names_[0] = gen.word(0);
+    names_[1] = gen.word(1);
+    names_[2] = gen.word(2);
+  } else {
+    names_[0] = intern_name(rel_name.plain());
+    names_[1] = kDerived;
   }
-  rel_name_ = intern_name(rel_name);
-  abs_name_ = kDerived;
+}
+
+std::string IdentBase::rel_name() const {
+  if (!generated()) return std::string(name_text(names_[0]));
+  return gen_name().text();
+}
+
+void IdentBase::append_rel_name(std::string& out) const {
+  if (!generated())
+    out.append(name_text(names_[0]));
+  else
+    gen_name().append_to(out);
+}
+
+std::size_t IdentBase::rel_name_len() const {
+  return generated() ? gen_name().size() : name_text(names_[0]).size();
 }
 
 std::size_t IdentBase::abs_name_len() const {
-  if (abs_name_ != kDerived) return name_text(abs_name_).size();
-  return prefix_text(NamePrefix(prefix_)).size() + name_text(rel_name_).size() + 2 + decimal_len(global_id);
+  if (!generated() && names_[1] != kDerived) return name_text(names_[1]).size();
+  return prefix_text(NamePrefix(prefix_)).size() + rel_name_len() + 2 + decimal_len(global_id);
 }
 
 void IdentBase::append_abs_name(std::string& out) const {
-  if (abs_name_ != kDerived) {
-    out.append(name_text(abs_name_));
+  if (!generated() && names_[1] != kDerived) {
+    out.append(name_text(names_[1]));
     return;
   }
   out.append(prefix_text(NamePrefix(prefix_)));
   out.push_back('_');
-  out.append(name_text(rel_name_));
+  append_rel_name(out);
   out.push_back('_');
   append_decimal(out, global_id);
 }
@@ -118,23 +135,42 @@ std::string IdentBase::abs_name() const {
   return out;
 }
 
+GenName IdentBase::global_name_within(const NameAffix& affix) const {
+  if (generated()) return GenName::around(affix, abs_name());
+  if (names_[1] != kDerived) return GenName::around(affix, names_[1]);
+  return GenName::around_global(affix, NamePrefix(prefix_), names_[0], global_id);
+}
+
+void IdentBase::intern_rel_name() {
+  names_[0] = intern_name(gen_name().text());
+  names_[1] = kDerived;
+  names_[2] = 0;
+}
+
 void IdentBase::set_rel_name(std::string_view text) {
   check_name_len(text);
   // The derived global name depends on the relative name: freeze it first so
   // that, as specified, replacing the relative name leaves the global name.
-  if (abs_name_ == kDerived) abs_name_ = intern_name(abs_name());
-  rel_name_ = intern_name(text);
+  if (generated() || names_[1] == kDerived) {
+    const NameId global = intern_name(abs_name());
+    names_[1] = global;
+    names_[2] = 0;
+  }
+  names_[0] = intern_name(text);
 }
 
 void IdentBase::set_abs_name(std::string_view text) {
   check_name_len(text);
-  abs_name_ = intern_name(text);
+  if (generated()) intern_rel_name();
+  names_[1] = intern_name(text);
 }
 
 bool operator==(const IdentBase& a, const IdentBase& b) {
   if (a.global_id != b.global_id) return false;
-  if (a.abs_name_ == b.abs_name_ && (a.abs_name_ != IdentBase::kDerived ||
-                                     (a.prefix_ == b.prefix_ && a.rel_name_ == b.rel_name_)))
+  if (a.prefix_ == b.prefix_ && a.names_[0] == b.names_[0] && a.names_[1] == b.names_[1] &&
+      a.names_[2] == b.names_[2] && (a.generated() || a.names_[1] == IdentBase::kDerived))
+    return true;
+  if (!a.generated() && !b.generated() && a.names_[1] != IdentBase::kDerived && a.names_[1] == b.names_[1])
     return true;
   return a.abs_name() == b.abs_name();
 }
@@ -150,9 +186,10 @@ std::string debug_repr(const IdentBase& ident) {
   out.append(", abs_name_len: ");
   append_decimal(out, abs.size());
   out.append(", rel_name_buf: ");
-  append_byte_list(out, ident.rel_name());
+  const std::string rel = ident.rel_name();
+  append_byte_list(out, rel);
   out.append(", rel_name_len: ");
-  append_decimal(out, ident.rel_name().size());
+  append_decimal(out, rel.size());
   out.append(", arena_handle: ");
   out.append(debug_repr(ident.arena_handle));
   out.append(" }");

@@ -5,11 +5,13 @@
 // name), a derived unique name (the global name, which is also the Verilog
 // name), the is-user flag, and the `ArenaHandle` under which it is stored.
 // The identifier also records the model that stored its entity (see
-// arena_base.h). Names are interned (`NameId`); the global name is not stored at all while it
-// is the derived "<PREFIX>_<relative name>_<global id>", only when it was
-// replaced by `set_global_name`. Identifiers therefore copy without allocating
-// and compare cheaply, while reading back exactly the texts a name buffer
-// would hold.
+// arena_base.h). A relative name is either interned (`NameId`) or generated
+// (generated_name.h: kept as what it is made from, its text produced when
+// asked for). The global name is not stored at all while it is the derived
+// "<PREFIX>_<relative name>_<global id>", only when it was replaced by
+// `set_global_name`. Identifiers therefore copy without allocating and
+// compare cheaply, while reading back exactly the texts a name buffer would
+// hold.
 #pragma once
 
 #include <atomic>
@@ -18,6 +20,7 @@
 #include <string_view>
 
 #include "common/arena_base.h"
+#include "model/common/generated_name.h"
 #include "model/common/kinds.h"
 #include "util/intern/name_table.h"
 
@@ -33,14 +36,11 @@ std::uint64_t peek_global_id();
 
 // ---------------------------------------------------------------- IdentBase
 
-/// Which printed kind begins a derived global name.
-enum class NamePrefix : std::uint8_t {};
 NamePrefix prefix_of(HwComponentType t);
 NamePrefix prefix_of(NodeType t);
 NamePrefix prefix_of(CcpType t);
 NamePrefix prefix_of(FlowBlockType t);
 NamePrefix module_prefix();
-std::string_view prefix_text(NamePrefix p);
 
 class IdentBase {
  public:
@@ -51,7 +51,7 @@ class IdentBase {
   /// Draws a new global id and stores the relative name; the global name is
   /// "<prefix>_<name>_<id>". Either name longer than MAX_NAME_LEN is fatal
   /// (the id stays consumed).
-  IdentBase(NamePrefix prefix, bool is_user, std::string_view rel_name);
+  IdentBase(NamePrefix prefix, bool is_user, const NameArg& rel_name);
 
   std::uint64_t global_id = 0;
   [[no_unique_address]] ArenaHandle arena_handle = ArenaHandle::nothing();
@@ -60,13 +60,19 @@ class IdentBase {
   /// The model that stored the entity (kNoModel before insertion).
   ModelId model_id() const { return model_; }
   void set_model_id(ModelId model) { model_ = model & kModelIdMask; }
-  std::string_view rel_name() const { return name_text(rel_name_); }
-  NameId rel_name_id() const { return rel_name_; }
+  NamePrefix prefix() const { return NamePrefix(prefix_); }
+  /// The relative name as text.
+  std::string rel_name() const;
+  void append_rel_name(std::string& out) const;
+  std::size_t rel_name_len() const;
   /// The global name as text.
   std::string abs_name() const;
   /// Appends the global name to `out` without a temporary.
   void append_abs_name(std::string& out) const;
   std::size_t abs_name_len() const;
+  /// The global name inside `affix` ("<before><global name><after>"), kept
+  /// as a generated name.
+  GenName global_name_within(const NameAffix& affix) const;
 
   void set_rel_name(std::string_view text);
   void set_abs_name(std::string_view text);
@@ -76,8 +82,16 @@ class IdentBase {
 
  private:
   static constexpr NameId kDerived = 0xFFFFFFFFu;
-  NameId rel_name_ = kEmptyName;
-  NameId abs_name_ = kEmptyName;  // kDerived: computed from prefix, name and id
+  /// A generated relative name: the words of a `GenName` (format code in the
+  /// top byte of the third word, never 0).
+  bool generated() const { return (names_[2] >> 24) != 0; }
+  GenName gen_name() const { return GenName::from_words(names_[0], names_[1], names_[2]); }
+  /// Interns a generated relative name, which becomes a plain one.
+  void intern_rel_name();
+
+  // Not generated: the relative name's id, the global name's id (kDerived:
+  // computed from prefix, name and id), 0.
+  std::uint32_t names_[3] = {kEmptyName, kEmptyName, 0};
   // Prefix code, is-user flag and model id share one word, so the whole
   // identifier stays four words.
   std::uint32_t prefix_ : 7 = 0;
@@ -103,7 +117,7 @@ struct ModuleIdent {
   std::uint32_t depth_level = 0;
 
   ModuleIdent() = default;
-  ModuleIdent(bool is_user, std::string_view name) : ident_base(module_prefix(), is_user, name) {}
+  ModuleIdent(bool is_user, const NameArg& name) : ident_base(module_prefix(), is_user, name) {}
 
   friend bool operator==(const ModuleIdent& a, const ModuleIdent& b) {
     return a.depth_level == b.depth_level && a.ident_base == b.ident_base &&
@@ -122,7 +136,7 @@ struct HcpIdent {
   SensitiveType sensitivity = SensitiveType::Clocked;
 
   HcpIdent() = default;
-  HcpIdent(HwComponentType type, bool is_user, std::string_view name)
+  HcpIdent(HwComponentType type, bool is_user, const NameArg& name)
       : ident_base(prefix_of(type), is_user, name), hw_type(type), sensitivity(sensitivity_of(type)) {}
 };
 
@@ -131,7 +145,7 @@ struct NcpIdent {
   NodeType node_type = NodeType::Asm;
 
   NcpIdent() = default;
-  NcpIdent(NodeType type, bool is_user, std::string_view name)
+  NcpIdent(NodeType type, bool is_user, const NameArg& name)
       : ident_base(prefix_of(type), is_user, name), node_type(type) {}
 };
 
@@ -141,7 +155,7 @@ struct CcpIdent {
   CcpType ccp_type = CcpType::Arb;
 
   CcpIdent() = default;
-  CcpIdent(CcpType type, bool is_user, std::string_view name)
+  CcpIdent(CcpType type, bool is_user, const NameArg& name)
       : ident_base(prefix_of(type), is_user, name), ccp_type(type) {}
 };
 
@@ -152,7 +166,7 @@ struct FlowBlockIdent {
   bool chain_master = false;
 
   FlowBlockIdent() = default;
-  FlowBlockIdent(FlowBlockType type, FlowBlockJoinPolicy policy, bool master, std::string_view name)
+  FlowBlockIdent(FlowBlockType type, FlowBlockJoinPolicy policy, bool master, const NameArg& name)
       : ident_base(prefix_of(type), false, name), block_type(type), join_policy(policy), chain_master(master) {}
 
   friend bool operator==(const FlowBlockIdent& a, const FlowBlockIdent& b) {

@@ -16,6 +16,10 @@
 
 namespace velora {
 
+namespace {
+constinit const NameAffix kExtendName{"", "_ext"};
+}  // namespace
+
 SanitizedSrc ModelArena::sanitize_asm_src(const HcpIdent& des, const HcpIdent& src, const OptSlice& des_slice,
                                           std::int32_t src_start, std::int32_t src_stop) {
   const std::int32_t d = (des_slice && des_slice->is_valid()) ? des_slice->size() : get_des_slice(des).size();
@@ -36,9 +40,8 @@ SanitizedSrc ModelArena::sanitize_asm_src(const HcpIdent& des, const HcpIdent& s
     out.stop = range.start + d;
     out.report.kind = ResizeKind::Truncated;
   } else {
-    std::string name = src.ident_base.abs_name();
-    name.append("_ext");
-    out.src = make_expression_constant(false, name, LogicOp::ExtendBit, src, d, range);
+    out.src = make_expression_constant(false, src.ident_base.global_name_within(kExtendName), LogicOp::ExtendBit,
+                                       src, d, range);
     out.start = 0;
     out.stop = d;
     out.report.kind = ResizeKind::Extended;

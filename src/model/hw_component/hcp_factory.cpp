@@ -61,34 +61,34 @@ HcpIdent ModelArena::stamp_hw_to_parent_module(HcpIdent ident, bool is_user) {
   return ident;
 }
 
-HcpIdent ModelArena::make_reg(bool is_user, std::string_view name, std::int32_t width) {
+HcpIdent ModelArena::make_reg(bool is_user, const NameArg& name, std::int32_t width) {
   return stamp_hw_to_parent_module(hcps().insert(Reg(is_user, name, width)), is_user);
 }
 
-HcpIdent ModelArena::make_wire(bool is_user, std::string_view name, std::int32_t width) {
+HcpIdent ModelArena::make_wire(bool is_user, const NameArg& name, std::int32_t width) {
   return stamp_hw_to_parent_module(hcps().insert(Wire(is_user, name, width)), is_user);
 }
 
-HcpIdent ModelArena::make_val(bool is_user, std::string_view name, std::int32_t width, std::uint64_t value) {
+HcpIdent ModelArena::make_val(bool is_user, const NameArg& name, std::int32_t width, std::uint64_t value) {
   const std::uint64_t limb[1] = {value};
   VaryVal v = checked_const(width, limb);
   return stamp_hw_to_parent_module(hcps().insert(Val(is_user, name, width, std::move(v))), is_user);
 }
 
-HcpIdent ModelArena::make_val_vv(bool is_user, std::string_view name, std::int32_t width,
+HcpIdent ModelArena::make_val_vv(bool is_user, const NameArg& name, std::int32_t width,
                                  std::span<const std::uint64_t> limbs) {
   VaryVal v = checked_const(width, limbs);
   return stamp_hw_to_parent_module(hcps().insert(Val(is_user, name, width, std::move(v))), is_user);
 }
 
-HcpIdent ModelArena::make_mem_blk(bool is_user, std::string_view name, std::int32_t bit_width,
+HcpIdent ModelArena::make_mem_blk(bool is_user, const NameArg& name, std::int32_t bit_width,
                                   std::int32_t index_width) {
   if (bit_width <= 0) not_positive("bit_width", bit_width);
   if (index_width <= 0) not_positive("index_width", index_width);
   return stamp_hw_to_parent_module(hcps().insert(MemBlk(is_user, name, bit_width, index_width)), is_user);
 }
 
-HcpIdent ModelArena::make_mem_ele(bool is_user, std::string_view name, const HcpIdent& master_mem_blk_i,
+HcpIdent ModelArena::make_mem_ele(bool is_user, const NameArg& name, const HcpIdent& master_mem_blk_i,
                                   const HcpIdent& index_ident, std::int32_t bit_width, bool is_read) {
   if (bit_width <= 0) not_positive("bit_width", bit_width);
   // The master must be a memory block of this model; the index is kept to be
@@ -115,7 +115,7 @@ HcpIdent insert_expression(ModelArena& arena, Expression expr, bool is_user) {
 
 }  // namespace
 
-HcpIdent ModelArena::make_expression(bool is_user, std::string_view name, LogicOp op, const HcpIdent& a,
+HcpIdent ModelArena::make_expression(bool is_user, const NameArg& name, LogicOp op, const HcpIdent& a,
                                      const HcpIdent& b, const OptSlice& a_slice, const OptSlice& b_slice) {
   std::int32_t width;
   switch (op) {
@@ -143,7 +143,7 @@ HcpIdent ModelArena::make_expression(bool is_user, std::string_view name, LogicO
   return insert_expression(*this, std::move(expr), is_user);
 }
 
-HcpIdent ModelArena::make_expression_single(bool is_user, std::string_view name, LogicOp op, const HcpIdent& a,
+HcpIdent ModelArena::make_expression_single(bool is_user, const NameArg& name, LogicOp op, const HcpIdent& a,
                                             const OptSlice& a_slice) {
   std::int32_t width;
   switch (op) {
@@ -165,7 +165,7 @@ HcpIdent ModelArena::make_expression_single(bool is_user, std::string_view name,
   return insert_expression(*this, std::move(expr), is_user);
 }
 
-HcpIdent ModelArena::make_expression_constant(bool is_user, std::string_view name, LogicOp op, const HcpIdent& a,
+HcpIdent ModelArena::make_expression_constant(bool is_user, const NameArg& name, LogicOp op, const HcpIdent& a,
                                               std::int32_t constant, const OptSlice& a_slice) {
   if (op != LogicOp::ExtendBit) unsupported_op("Expression::new_with_const", op);
   require_own(a);
@@ -179,7 +179,7 @@ HcpIdent ModelArena::make_expression_constant(bool is_user, std::string_view nam
   return insert_expression(*this, std::move(expr), is_user);
 }
 
-HcpIdent ModelArena::make_expression_empty(bool is_user, std::string_view name, std::int32_t width) {
+HcpIdent ModelArena::make_expression_empty(bool is_user, const NameArg& name, std::int32_t width) {
   Expression expr;
   expr.ident = HcpIdent(Expression::kType, is_user, name);
   expr.op = LogicOp::Assign;
@@ -187,7 +187,7 @@ HcpIdent ModelArena::make_expression_empty(bool is_user, std::string_view name, 
   return insert_expression(*this, std::move(expr), is_user);
 }
 
-HcpIdent ModelArena::make_io_wire(bool is_user, std::string_view name, bool is_input, std::int32_t width,
+HcpIdent ModelArena::make_io_wire(bool is_user, const NameArg& name, bool is_input, std::int32_t width,
                                   const std::optional<HcpIdent>& actual_src_signal_i,
                                   const std::optional<HcpIdent>& agent_src_signal_i) {
   IoWire wire = IoWire::new_opt_src(is_user, name, is_input, width, actual_src_signal_i, agent_src_signal_i, *this);

@@ -5,7 +5,7 @@
 
 namespace velora {
 
-IoWire IoWire::new_opt_src(bool is_user, std::string_view name, bool is_input, std::int32_t width,
+IoWire IoWire::new_opt_src(bool is_user, const NameArg& name, bool is_input, std::int32_t width,
                            const std::optional<HcpIdent>& actual_src_signal_i,
                            const std::optional<HcpIdent>& agent_src_signal_i, ModelArena& arena) {
   IoWire wire;

@@ -22,7 +22,7 @@ struct IoWire : AssignableHcp<IoWire> {
 
   /// A new port record (not inserted). With an agent source, its pool holds
   /// "whole agent -> whole port" at DEFAULT_UE_PRI_INTERNAL_MIN, ClkFree.
-  static IoWire new_opt_src(bool is_user, std::string_view name, bool is_input, std::int32_t width,
+  static IoWire new_opt_src(bool is_user, const NameArg& name, bool is_input, std::int32_t width,
                             const std::optional<HcpIdent>& actual_src_signal_i,
                             const std::optional<HcpIdent>& agent_src_signal_i, ModelArena& arena);
 

@@ -7,7 +7,7 @@ namespace {
 [[noreturn]] [[gnu::cold]] void not_a_destination() { fatal("MemBlk is not an assignment destination"); }
 }  // namespace
 
-MemBlk::MemBlk(bool is_user, std::string_view name, std::int32_t bit_w, std::int32_t index_w)
+MemBlk::MemBlk(bool is_user, const NameArg& name, std::int32_t bit_w, std::int32_t index_w)
     : bit_width(bit_w), index_width(index_w) {
   ident = HcpIdent(kType, is_user, name);
 }

@@ -16,7 +16,7 @@ struct MemBlk : HcpRecordBase {
   std::int32_t index_width = 0;  ///< address width
 
   MemBlk() = default;
-  MemBlk(bool is_user, std::string_view name, std::int32_t bit_w, std::int32_t index_w);
+  MemBlk(bool is_user, const NameArg& name, std::int32_t bit_w, std::int32_t index_w);
 
   // Every assignment operation fails with "MemBlk is not an assignment
   // destination".

@@ -17,7 +17,7 @@ struct MemEle : AssignableHcp<MemEle> {
   bool is_read = false;  ///< read port when true, write port when false
 
   MemEle() = default;
-  MemEle(bool is_user, std::string_view name, const HcpIdent& mem_blk, const HcpIdent& index, std::int32_t bit_w,
+  MemEle(bool is_user, const NameArg& name, const HcpIdent& mem_blk, const HcpIdent& index, std::int32_t bit_w,
          bool read);
 
   std::int32_t des_width() const { return bit_width; }

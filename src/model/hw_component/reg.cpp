@@ -5,7 +5,7 @@
 
 namespace velora {
 
-Reg::Reg(bool is_user, std::string_view name, std::int32_t bit_width) : width(bit_width) {
+Reg::Reg(bool is_user, const NameArg& name, std::int32_t bit_width) : width(bit_width) {
   ident = HcpIdent(kType, is_user, name);
 }
 

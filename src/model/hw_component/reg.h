@@ -16,7 +16,7 @@ struct Reg : AssignableHcp<Reg> {
   std::int32_t width = 0;
 
   Reg() = default;
-  Reg(bool is_user, std::string_view name, std::int32_t bit_width);
+  Reg(bool is_user, const NameArg& name, std::int32_t bit_width);
 
   std::int32_t des_width() const { return width; }
   /// Fatal "reset_val is set already" the second time.

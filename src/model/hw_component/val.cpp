@@ -4,7 +4,7 @@
 
 namespace velora {
 
-Val::Val(bool is_user, std::string_view name, std::int32_t bit_width, VaryVal v)
+Val::Val(bool is_user, const NameArg& name, std::int32_t bit_width, VaryVal v)
     : value(std::move(v)), width(bit_width) {
   ident = HcpIdent(kType, is_user, name);
 }

@@ -17,7 +17,7 @@ struct Val : AssignableHcp<Val> {
 
   Val() = default;
   /// `width` must not be negative; the value is cut to the width.
-  Val(bool is_user, std::string_view name, std::int32_t bit_width, VaryVal v);
+  Val(bool is_user, const NameArg& name, std::int32_t bit_width, VaryVal v);
 
   std::int32_t des_width() const { return width; }
 

@@ -5,7 +5,11 @@
 
 namespace velora {
 
-Wire::Wire(bool is_user, std::string_view name, std::int32_t bit_width) : width(bit_width) {
+namespace {
+constinit const NameAffix kDefaultZeroName{"", "_DEFAULT_ZERO"};
+}  // namespace
+
+Wire::Wire(bool is_user, const NameArg& name, std::int32_t bit_width) : width(bit_width) {
   ident = HcpIdent(kType, is_user, name);
 }
 
@@ -23,9 +27,7 @@ void Wire::try_build_default(ModelArena& arena) {
     src = *default_val;
     priority = DEFAULT_UE_PRI_FALLBACK;
   } else {
-    std::string name = ident.ident_base.abs_name();
-    name.append("_DEFAULT_ZERO");
-    src = arena.make_val(false, name, width, 0);
+    src = arena.make_val(false, ident.ident_base.global_name_within(kDefaultZeroName), width, 0);
     priority = DEFAULT_UE_PRI_MIN;
   }
   // A wire may be its own default; it is out of its slot now, so its width is

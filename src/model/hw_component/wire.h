@@ -17,7 +17,7 @@ struct Wire : AssignableHcp<Wire> {
   bool default_enabled = true;
 
   Wire() = default;
-  Wire(bool is_user, std::string_view name, std::int32_t bit_width);
+  Wire(bool is_user, const NameArg& name, std::int32_t bit_width);
 
   std::int32_t des_width() const { return width; }
   /// Fatal "default_val is set already" or "cannot set default_val on a

@@ -79,10 +79,12 @@ void AsmNode::apply_pending_pre_cond(ModelArena& arena) {
   for (AssignMeta& meta : asm_metas) meta.apply_pending_pre_cond(arena);
 }
 
+namespace {
+constinit const NameAffix kAsmNodeName{"", "_asm"};
+}  // namespace
+
 NcpIdent make_asm_node(ModelArena& arena, const HcpIdent& des, const UpdateEventIdent& ue, ClockMode clk_mode) {
-  std::string name = des.ident_base.abs_name();
-  name.append("_asm");
-  return arena.make_asm_node(false, name, AssignMeta(des, ue, clk_mode));
+  return arena.make_asm_node(false, des.ident_base.global_name_within(kAsmNodeName), AssignMeta(des, ue, clk_mode));
 }
 
 }  // namespace velora

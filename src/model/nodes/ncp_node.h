@@ -122,7 +122,7 @@ class TriggeredNode : public NcpNode {
 
  protected:
   TriggeredNode() = default;
-  TriggeredNode(NodeType type, bool is_user, std::string_view name) : ident(type, is_user, name) {}
+  TriggeredNode(NodeType type, bool is_user, const NameArg& name) : ident(type, is_user, name) {}
   /// True when the node has none of hold, int_reset and int_start.
   bool untriggered() const;
   /// `raw` bound with int_reset, then with hold.

@@ -24,51 +24,51 @@ void expect_asm(const NcpIdent& ident, std::string_view op) {
 
 }  // namespace
 
-NcpIdent ModelArena::make_asm_node(bool is_user, std::string_view name, AssignMeta meta) {
+NcpIdent ModelArena::make_asm_node(bool is_user, const NameArg& name, AssignMeta meta) {
   std::vector<AssignMeta> metas;
   metas.push_back(std::move(meta));
   return nodes().insert(AsmNode(NcpIdent(NodeType::Asm, is_user, name), std::move(metas)));
 }
 
-NcpIdent ModelArena::make_asm_node_many(std::string_view name, std::vector<AssignMeta> metas) {
+NcpIdent ModelArena::make_asm_node_many(const NameArg& name, std::vector<AssignMeta> metas) {
   if (metas.empty()) fatal("assertion failed: !metas.is_empty()");
   return nodes().insert(AsmNode(NcpIdent(NodeType::Asm, false, name), std::move(metas)));
 }
 
-NcpIdent ModelArena::make_opr_node(std::string_view name, const HcpIdent& signal) {
+NcpIdent ModelArena::make_opr_node(const NameArg& name, const HcpIdent& signal) {
   require_own(signal);
   return nodes().insert(OprNode(NcpIdent(NodeType::Opr, false, name), signal));
 }
 
-NcpIdent ModelArena::make_pseudo_node(std::string_view name, std::int32_t width, LogicOp join) {
+NcpIdent ModelArena::make_pseudo_node(const NameArg& name, std::int32_t width, LogicOp join) {
   if (join != LogicOp::BitwiseAnd && join != LogicOp::BitwiseOr)
     fatal("assertion failed: op == LogicOp::BitwiseAnd || op == LogicOp::BitwiseOr");
   HcpIdent expr = make_expression_empty(false, "pseudo_init_expr", width);
   return nodes().insert(PseudoNode(NcpIdent(NodeType::Pseudo, false, name), expr, width, join));
 }
 
-NcpIdent ModelArena::make_start_node(std::string_view name, const HcpIdent& start_signal) {
+NcpIdent ModelArena::make_start_node(const NameArg& name, const HcpIdent& start_signal) {
   return nodes().insert(StartNode(*this, name, start_signal));
 }
 
-NcpIdent ModelArena::make_state_node(bool is_user, std::string_view name) {
+NcpIdent ModelArena::make_state_node(bool is_user, const NameArg& name) {
   return nodes().insert(StateNode(*this, is_user, name));
 }
 
-NcpIdent ModelArena::make_syn_node(bool is_user, std::string_view name, std::int32_t syn_size) {
+NcpIdent ModelArena::make_syn_node(bool is_user, const NameArg& name, std::int32_t syn_size) {
   return nodes().insert(SynNode(*this, is_user, name, syn_size));
 }
 
-NcpIdent ModelArena::make_wait_cond_node(bool is_user, std::string_view name, const HcpIdent& cond,
+NcpIdent ModelArena::make_wait_cond_node(bool is_user, const NameArg& name, const HcpIdent& cond,
                                          std::int32_t slice_start, std::int32_t slice_stop) {
   return nodes().insert(WaitCondNode(*this, is_user, name, cond, slice_start, slice_stop));
 }
 
-NcpIdent ModelArena::make_wait_cycle_node(bool is_user, std::string_view name, std::int32_t cycle) {
+NcpIdent ModelArena::make_wait_cycle_node(bool is_user, const NameArg& name, std::int32_t cycle) {
   return nodes().insert(WaitCycleNode::new_with_cycle(*this, is_user, name, cycle));
 }
 
-NcpIdent ModelArena::make_counter_node(bool is_user, std::string_view name, std::int32_t last_loop_cnt) {
+NcpIdent ModelArena::make_counter_node(bool is_user, const NameArg& name, std::int32_t last_loop_cnt) {
   return nodes().insert(CounterNode(*this, is_user, name, last_loop_cnt));
 }
 

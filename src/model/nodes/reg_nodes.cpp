@@ -38,19 +38,20 @@ void with_reg(ModelArena& arena, const HcpIdent& reg_i, F&& f) {
   f(*reg);
 }
 
-std::string suffixed(std::string_view name, std::string_view suffix) {
-  std::string out(name);
-  out.append(suffix);
-  return out;
-}
+// The registers of the nodes are named after their node.
+constinit const NameAffix kStateRegName{"", "_ST"};
+constinit const NameAffix kSyncRegName{"", "_SY"};
+constinit const NameAffix kCondWaitRegName{"", "_CW"};
+constinit const NameAffix kCycleWaitRegName{"", "_CY"};
+constinit const NameAffix kCntRegName{"", "_CNT"};
 
 }  // namespace
 
 // ---------------------------------------------------------------- StartNode
 
-StartNode::StartNode(ModelArena& arena, std::string_view name, const HcpIdent& start_signal)
+StartNode::StartNode(ModelArena& arena, const NameArg& name, const HcpIdent& start_signal)
     : TriggeredNode(NodeType::Start, false, name), start_sig(start_signal) {
-  state_reg = arena.make_state_reg(suffixed(name, "_ST"));
+  state_reg = arena.make_state_reg(name.within(kStateRegName));
   HcpIdent up = ctrl_hw::make_const(arena, "upState", 1, 1);
   start_expr = ctrl_hw::make_expr(arena, "startExpr", LogicOp::RelationEq, state_reg, std::nullopt, up, std::nullopt);
 }
@@ -66,9 +67,9 @@ void StartNode::assign_final(ModelArena& arena) {
 
 // ---------------------------------------------------------------- StateNode
 
-StateNode::StateNode(ModelArena& arena, bool is_user, std::string_view name)
+StateNode::StateNode(ModelArena& arena, bool is_user, const NameArg& name)
     : TriggeredNode(NodeType::State, is_user, name) {
-  state_reg = arena.make_state_reg(suffixed(name, "_ST"));
+  state_reg = arena.make_state_reg(name.within(kStateRegName));
 }
 
 void StateNode::assign_prelim(ModelArena& arena) {
@@ -96,10 +97,10 @@ HcpIdent StateNode::get_state_operating() const {
 
 // ---------------------------------------------------------------- SynNode
 
-SynNode::SynNode(ModelArena& arena, bool is_user, std::string_view name, std::int32_t size)
+SynNode::SynNode(ModelArena& arena, bool is_user, const NameArg& name, std::int32_t size)
     : TriggeredNode(NodeType::Syn, is_user, name), syn_size(size) {
   if (size <= 0) fatal("assertion failed: syn_size > 0");
-  sync_reg = arena.make_sync_reg(suffixed(name, "_SY"), size);
+  sync_reg = arena.make_sync_reg(name.within(kSyncRegName), size);
 }
 
 void SynNode::assign_prelim(ModelArena& arena) {
@@ -129,10 +130,10 @@ HcpIdent SynNode::get_exit_opr() const {
 
 // ---------------------------------------------------------------- WaitCondNode
 
-WaitCondNode::WaitCondNode(ModelArena& arena, bool is_user, std::string_view name, const HcpIdent& cond,
+WaitCondNode::WaitCondNode(ModelArena& arena, bool is_user, const NameArg& name, const HcpIdent& cond,
                            std::int32_t slice_start, std::int32_t slice_stop)
     : TriggeredNode(NodeType::WaitCond, is_user, name) {
-  wait_reg = arena.make_cond_wait_state_reg(suffixed(name, "_CW"), cond, slice_start, slice_stop);
+  wait_reg = arena.make_cond_wait_state_reg(name.within(kCondWaitRegName), cond, slice_start, slice_stop);
 }
 
 void WaitCondNode::assign_prelim(ModelArena& arena) {
@@ -168,12 +169,12 @@ HcpIdent WaitCondNode::get_state_operating() const {
 
 // ---------------------------------------------------------------- WaitCycleNode
 
-WaitCycleNode WaitCycleNode::new_with_cycle(ModelArena& arena, bool is_user, std::string_view name,
+WaitCycleNode WaitCycleNode::new_with_cycle(ModelArena& arena, bool is_user, const NameArg& name,
                                             std::int32_t cycle) {
   if (cycle <= 0) fatal("assertion failed: cycle > 0");
   WaitCycleNode node;
   node.ident = NcpIdent(NodeType::WaitCycle, is_user, name);
-  node.wait_reg = arena.make_cycle_wait_state_reg(suffixed(name, "_CY"), cycle);
+  node.wait_reg = arena.make_cycle_wait_state_reg(name.within(kCycleWaitRegName), cycle);
   node.wait_cycle = cycle;
   return node;
 }
@@ -209,10 +210,10 @@ std::int32_t WaitCycleNode::get_cycle_used() const {
 
 // ---------------------------------------------------------------- CounterNode
 
-CounterNode::CounterNode(ModelArena& arena, bool is_user, std::string_view name, std::int32_t last)
+CounterNode::CounterNode(ModelArena& arena, bool is_user, const NameArg& name, std::int32_t last)
     : TriggeredNode(NodeType::Counter, is_user, name), last_loop_cnt(last) {
   if (last <= 0) fatal("assertion failed: last_loop_cnt > 0");
-  cnt_reg = arena.make_cnt_reg(suffixed(name, "_CNT"), 1, last);
+  cnt_reg = arena.make_cnt_reg(name.within(kCntRegName), 1, last);
 }
 
 void CounterNode::assign_prelim(ModelArena& arena) {

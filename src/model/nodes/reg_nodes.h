@@ -26,7 +26,7 @@ class StartNode final : public TriggeredNode {
 
   StartNode() = default;
   /// State register "{name}_ST", constant "upState" and "startExpr".
-  StartNode(ModelArena& arena, std::string_view name, const HcpIdent& start_signal);
+  StartNode(ModelArena& arena, const NameArg& name, const HcpIdent& start_signal);
 
   ClockMode get_clock_mode() const override { return ClockMode::PosEdge; }
   void assign_prelim(ModelArena&) override {}
@@ -48,7 +48,7 @@ class StateNode final : public TriggeredNode {
 
   StateNode() = default;
   /// State register "{name}_ST".
-  StateNode(ModelArena& arena, bool is_user, std::string_view name);
+  StateNode(ModelArena& arena, bool is_user, const NameArg& name);
 
   ClockMode get_clock_mode() const override { return ClockMode::PosEdge; }
   void assign_prelim(ModelArena& arena) override;
@@ -70,7 +70,7 @@ class SynNode final : public TriggeredNode {
 
   SynNode() = default;
   /// Sync register "{name}_SY" of `size` bits ("assertion failed: syn_size > 0").
-  SynNode(ModelArena& arena, bool is_user, std::string_view name, std::int32_t size);
+  SynNode(ModelArena& arena, bool is_user, const NameArg& name, std::int32_t size);
 
   ClockMode get_clock_mode() const override { return ClockMode::PosEdge; }
   void assign_prelim(ModelArena& arena) override;
@@ -90,7 +90,7 @@ class WaitCondNode final : public TriggeredNode {
 
   WaitCondNode() = default;
   /// Condition-wait register "{name}_CW" over cond [slice_start, slice_stop).
-  WaitCondNode(ModelArena& arena, bool is_user, std::string_view name, const HcpIdent& cond,
+  WaitCondNode(ModelArena& arena, bool is_user, const NameArg& name, const HcpIdent& cond,
                std::int32_t slice_start, std::int32_t slice_stop);
 
   ClockMode get_clock_mode() const override { return ClockMode::PosEdge; }
@@ -114,7 +114,7 @@ class WaitCycleNode final : public TriggeredNode {
 
   WaitCycleNode() = default;
   /// Cycle-wait register "{name}_CY" ("assertion failed: cycle > 0").
-  static WaitCycleNode new_with_cycle(ModelArena& arena, bool is_user, std::string_view name, std::int32_t cycle);
+  static WaitCycleNode new_with_cycle(ModelArena& arena, bool is_user, const NameArg& name, std::int32_t cycle);
 
   ClockMode get_clock_mode() const override { return ClockMode::PosEdge; }
   void assign_prelim(ModelArena& arena) override;
@@ -136,7 +136,7 @@ class CounterNode final : public TriggeredNode {
   CounterNode() = default;
   /// Counter register "{name}_CNT", increment 1, maximum `last`
   /// ("assertion failed: last_loop_cnt > 0").
-  CounterNode(ModelArena& arena, bool is_user, std::string_view name, std::int32_t last);
+  CounterNode(ModelArena& arena, bool is_user, const NameArg& name, std::int32_t last);
 
   ClockMode get_clock_mode() const override { return ClockMode::PosEdge; }
   /// Creates "{N}_LAST_CYCLE", "{N}_ZERO", "{N}_AT_LAST" (the exit),

@@ -80,7 +80,7 @@ class Arb final : public CcpRecord<CcpType::Arb> {
 
   /// The leaf at `index`; IndexError naming `op`, the index and the count.
   const ArbLeaf& leaf(std::string_view op, std::uint64_t index) const;
-  std::string_view name() const { return ident.ident_base.rel_name(); }
+  std::string name() const { return ident.ident_base.rel_name(); }
 
   void build(ModelArena& arena) override;
 

@@ -119,7 +119,7 @@ class Karray final : public CcpRecord<CcpType::Karray> {
   /// One component per (element, field), element-major.
   std::vector<HcpIdent> elements;
 
-  std::string_view name() const { return ident.ident_base.rel_name(); }
+  std::string name() const { return ident.ident_base.rel_name(); }
   bool is_clocked() const { return backing == HwComponentType::Reg; }
   std::uint64_t element_count() const { return fields.empty() ? 0 : elements.size() / fields.size(); }
   const HcpIdent& element(std::uint64_t flat, std::size_t field) const {

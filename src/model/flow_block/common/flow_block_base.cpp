@@ -56,13 +56,18 @@ void FlowBlockBase::propagate_ext_sources(ModelArena& arena) const {
 
 namespace {
 
+constinit const NumberedFormat kHoldName{"flow_hold_", "", ""};
+constinit const NumberedFormat kResetName{"flow_rst_", "", ""};
+constinit const NumberedFormat kStartName{"flow_start_", "", ""};
+constinit const NumberedFormat kMasterResetName{"flow_mrst_", "", ""};
+constinit const NumberedFormat kClockName{"flow_clk_", "", ""};
+
 /// The control node over `srcs` (absent without sources): the one source,
 /// or the OR chain of all of them, each link named like the node.
-std::optional<NcpIdent> make_ext_node(ModelArena& arena, const char* prefix, std::uint64_t gid,
+std::optional<NcpIdent> make_ext_node(ModelArena& arena, const NumberedFormat& format, std::uint64_t gid,
                                       const std::vector<HcpIdent>& srcs) {
   if (srcs.empty()) return std::nullopt;
-  std::string name = prefix;
-  name.append(std::to_string(gid));
+  const GenName name = GenName::numbered(format, gid);
   HcpIdent acc = srcs.front();
   for (std::size_t i = 1; i < srcs.size(); ++i)
     acc = arena.make_expression(false, name, LogicOp::BitwiseOr, acc, srcs[i], std::nullopt, std::nullopt);
@@ -75,11 +80,11 @@ void FlowBlockBase::build_ext_nodes(ModelArena& arena) {
   const std::uint64_t gid = ident.ident_base.global_id;
   if (clk_srcs.size() > 1)
     fatal("ExtSigType::Clk supports exactly one signal, got " + std::to_string(clk_srcs.size()));
-  ext_nodes.set(TriggerSlot::Hold, make_ext_node(arena, "flow_hold_", gid, hold_srcs));
-  ext_nodes.set(TriggerSlot::IntReset, make_ext_node(arena, "flow_rst_", gid, rst_srcs));
-  ext_nodes.set(TriggerSlot::IntStart, make_ext_node(arena, "flow_start_", gid, start_srcs));
-  ext_nodes.set(TriggerSlot::Mrst, make_ext_node(arena, "flow_mrst_", gid, mrst_srcs));
-  ext_nodes.set(TriggerSlot::Clk, make_ext_node(arena, "flow_clk_", gid, clk_srcs));
+  ext_nodes.set(TriggerSlot::Hold, make_ext_node(arena, kHoldName, gid, hold_srcs));
+  ext_nodes.set(TriggerSlot::IntReset, make_ext_node(arena, kResetName, gid, rst_srcs));
+  ext_nodes.set(TriggerSlot::IntStart, make_ext_node(arena, kStartName, gid, start_srcs));
+  ext_nodes.set(TriggerSlot::Mrst, make_ext_node(arena, kMasterResetName, gid, mrst_srcs));
+  ext_nodes.set(TriggerSlot::Clk, make_ext_node(arena, kClockName, gid, clk_srcs));
 }
 
 void FlowBlockBase::prepare_basic_nodes(ModelArena& arena) const {

@@ -25,6 +25,11 @@ namespace velora {
 
 VELORA_FLOW_BLOCK_GROUP(Sequential, FlowBlockSeq)
 
+namespace {
+/// "seq_state_{block id}_{element}"
+constinit const NumberedFormat kStateName{"seq_state_", "_", ""};
+}  // namespace
+
 void FlowBlockSeq::add_element_in_flow_block(const NcpIdent& node) {
   expect_asm_node(node, "flow-block basic nodes must be AsmNode");
   elements.push_back({SequenceEle::Kind::Basic, static_cast<std::uint32_t>(base.basic_nodes.size())});
@@ -76,7 +81,6 @@ void FlowBlockSeq::build_hw_component(ModelArena& arena) {
   if (elements.empty()) fatal("seq flow block has no element");
   if (!base.con_blocks_i.empty()) fatal("seq flow block does not support con blocks");
 
-  const std::string state_prefix = "seq_state_" + std::to_string(base.ident.ident_base.global_id) + "_";
   std::vector<SeqStep> steps(elements.size());
   for (std::size_t i = 0; i < elements.size(); ++i) {
     const SequenceEle& ele = elements[i];
@@ -101,7 +105,7 @@ void FlowBlockSeq::build_hw_component(ModelArena& arena) {
     } else {
       step.asm_node = base.basic_nodes[ele.index];
     }
-    step.state_node = arena.make_state_node(false, state_prefix + std::to_string(i));
+    step.state_node = arena.make_state_node(false, GenName::numbered(kStateName, base.ident.ident_base.global_id, i));
     NcpNode& state = arena.get_ncp_node_mut(step.state_node);
     state.fill_ext_node(base.ext_nodes, false);
     step.cycle = state.get_cycle_used();

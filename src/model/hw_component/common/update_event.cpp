@@ -1,11 +1,11 @@
 #include "model/hw_component/common/update_event.h"
 
 #include <array>
-#include <charconv>
 
 #include "common/error.h"
 #include "model/model_arena.h"
 #include "model/hw_component/common/event_store.h"
+#include "util/math/decimal.h"
 
 namespace velora {
 
@@ -18,9 +18,7 @@ std::string_view ue_type_text(UeType t) {
 std::string UpdateEventIdent::name() const {
   std::string out(ue_type_text(ue_type));
   out.push_back('_');
-  char buf[24];
-  auto res = std::to_chars(buf, buf + sizeof buf, global_id);
-  out.append(buf, res.ptr);
+  append_decimal(out, global_id);
   return out;
 }
 

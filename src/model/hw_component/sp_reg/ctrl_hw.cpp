@@ -13,30 +13,30 @@
 
 namespace velora::ctrl_hw {
 
-HcpIdent make_const(ModelArena& arena, std::string_view name, std::int32_t width, std::uint64_t value) {
+HcpIdent make_const(ModelArena& arena, const NameArg& name, std::int32_t width, std::uint64_t value) {
   return arena.make_val(false, name, width, value);
 }
 
-HcpIdent make_const_ones(ModelArena& arena, std::string_view name, std::int32_t width) {
+HcpIdent make_const_ones(ModelArena& arena, const NameArg& name, std::int32_t width) {
   std::vector<std::uint64_t> limbs((static_cast<std::size_t>(width) + 63) / 64, ~std::uint64_t{0});
   return arena.make_val_vv(false, name, width, limbs);
 }
 
-HcpIdent make_wire(ModelArena& arena, std::string_view name, std::int32_t width) {
+HcpIdent make_wire(ModelArena& arena, const NameArg& name, std::int32_t width) {
   return arena.make_wire(false, name, width);
 }
 
-HcpIdent make_expr(ModelArena& arena, std::string_view name, LogicOp op, const HcpIdent& a, const OptSlice& a_slice,
+HcpIdent make_expr(ModelArena& arena, const NameArg& name, LogicOp op, const HcpIdent& a, const OptSlice& a_slice,
                    const HcpIdent& b, const OptSlice& b_slice) {
   return arena.make_expression(false, name, op, a, b, a_slice, b_slice);
 }
 
-HcpIdent make_expr_single(ModelArena& arena, std::string_view name, LogicOp op, const HcpIdent& a,
+HcpIdent make_expr_single(ModelArena& arena, const NameArg& name, LogicOp op, const HcpIdent& a,
                           const OptSlice& a_slice) {
   return arena.make_expression_single(false, name, op, a, a_slice);
 }
 
-HcpIdent make_expr_empty(ModelArena& arena, std::string_view name, std::int32_t width) {
+HcpIdent make_expr_empty(ModelArena& arena, const NameArg& name, std::int32_t width) {
   return arena.make_expression_empty(false, name, width);
 }
 

@@ -25,19 +25,19 @@ struct BuiltEvents;
 namespace ctrl_hw {
 
 /// A generated constant of `width` bits holding `value`.
-HcpIdent make_const(ModelArena& arena, std::string_view name, std::int32_t width, std::uint64_t value);
+HcpIdent make_const(ModelArena& arena, const NameArg& name, std::int32_t width, std::uint64_t value);
 /// A generated constant of `width` bits, all ones (any width).
-HcpIdent make_const_ones(ModelArena& arena, std::string_view name, std::int32_t width);
+HcpIdent make_const_ones(ModelArena& arena, const NameArg& name, std::int32_t width);
 /// A generated wire of `width` bits.
-HcpIdent make_wire(ModelArena& arena, std::string_view name, std::int32_t width);
+HcpIdent make_wire(ModelArena& arena, const NameArg& name, std::int32_t width);
 /// A generated two-operand expression.
-HcpIdent make_expr(ModelArena& arena, std::string_view name, LogicOp op, const HcpIdent& a, const OptSlice& a_slice,
+HcpIdent make_expr(ModelArena& arena, const NameArg& name, LogicOp op, const HcpIdent& a, const OptSlice& a_slice,
                    const HcpIdent& b, const OptSlice& b_slice);
 /// A generated one-operand expression.
-HcpIdent make_expr_single(ModelArena& arena, std::string_view name, LogicOp op, const HcpIdent& a,
+HcpIdent make_expr_single(ModelArena& arena, const NameArg& name, LogicOp op, const HcpIdent& a,
                           const OptSlice& a_slice);
 /// A generated expression without operands, to be given its source later.
-HcpIdent make_expr_empty(ModelArena& arena, std::string_view name, std::int32_t width);
+HcpIdent make_expr_empty(ModelArena& arena, const NameArg& name, std::int32_t width);
 /// Gives an empty expression its one source (operand `a`, whole width).
 /// Fatal "multiple expression assign detected" for an expression that
 /// already has operands, and an equality assertion "src expression assign

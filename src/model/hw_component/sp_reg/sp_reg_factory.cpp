@@ -17,35 +17,33 @@ HcpIdent insert_sp_reg(ModelArena& arena, Reg reg) {
 }
 
 template <class Reg>
-Reg new_sp_reg(std::string_view name) {
+Reg new_sp_reg(const NameArg& name) {
   Reg reg;
   reg.ident = HcpIdent(Reg::kType, false, name);
   return reg;
 }
 
-std::string suffixed(std::string_view name, std::string_view suffix) {
-  std::string out(name);
-  out.append(suffix);
-  return out;
-}
+// The constants a state register loads are named after it.
+constinit const NameAffix kSetValName{"", "_SET"};
+constinit const NameAffix kUnsetValName{"", "_UNSET"};
 
 }  // namespace
 
-HcpIdent ModelArena::make_state_reg(std::string_view name) {
+HcpIdent ModelArena::make_state_reg(const NameArg& name) {
   StateReg reg = new_sp_reg<StateReg>(name);
-  reg.set_val = ctrl_hw::make_const(*this, suffixed(name, "_SET"), 1, 1);
-  reg.unset_val = ctrl_hw::make_const(*this, suffixed(name, "_UNSET"), 1, 0);
+  reg.set_val = ctrl_hw::make_const(*this, name.within(kSetValName), 1, 1);
+  reg.unset_val = ctrl_hw::make_const(*this, name.within(kUnsetValName), 1, 0);
   return insert_sp_reg(*this, std::move(reg));
 }
 
-HcpIdent ModelArena::make_sync_reg(std::string_view name, std::int32_t size) {
+HcpIdent ModelArena::make_sync_reg(const NameArg& name, std::int32_t size) {
   if (size < 1) fatal("SyncReg size must be positive");
   SyncReg reg = new_sp_reg<SyncReg>(name);
   reg.size = size;
   return insert_sp_reg(*this, std::move(reg));
 }
 
-HcpIdent ModelArena::make_cond_wait_state_reg(std::string_view name, const HcpIdent& cond, std::int32_t slice_start,
+HcpIdent ModelArena::make_cond_wait_state_reg(const NameArg& name, const HcpIdent& cond, std::int32_t slice_start,
                                               std::int32_t slice_stop) {
   require_own(cond);
   CondWaitStateReg reg = new_sp_reg<CondWaitStateReg>(name);
@@ -54,7 +52,7 @@ HcpIdent ModelArena::make_cond_wait_state_reg(std::string_view name, const HcpId
   return insert_sp_reg(*this, std::move(reg));
 }
 
-HcpIdent ModelArena::make_cycle_wait_state_reg(std::string_view name, std::int32_t wait_cycle) {
+HcpIdent ModelArena::make_cycle_wait_state_reg(const NameArg& name, std::int32_t wait_cycle) {
   if (wait_cycle < 1) fatal("wait_cycle must be positive");
   CycleWaitStateReg reg = new_sp_reg<CycleWaitStateReg>(name);
   reg.wait_cycle = wait_cycle;
@@ -62,7 +60,7 @@ HcpIdent ModelArena::make_cycle_wait_state_reg(std::string_view name, std::int32
   return insert_sp_reg(*this, std::move(reg));
 }
 
-HcpIdent ModelArena::make_cnt_reg(std::string_view name, std::int32_t inc_val, std::int32_t max_cycle) {
+HcpIdent ModelArena::make_cnt_reg(const NameArg& name, std::int32_t inc_val, std::int32_t max_cycle) {
   if (max_cycle < 0) fatal("max_cycle must be positive");
   if (max_cycle == 0) fatal("assertion failed: max_number > 0");
   if (inc_val < 1) fatal("inc_val must be positive");
