@@ -84,7 +84,12 @@ std::int64_t bit_length_of_all_ones_product(std::uint64_t n, std::int32_t f) {
 
 }  // namespace
 
-std::string const_name(std::string_view name) { return suffixed(name, "_c"); }
+namespace {
+constinit const NameAffix kConstName{"", "_c"};
+}  // namespace
+
+std::string const_name(std::string_view name) { return suffixed(name, kConstName.after()); }
+GenName const_gen_name(std::string_view name) { return GenName::around(kConstName, name); }
 
 // ---------------------------------------------------------------- checks
 

@@ -36,6 +36,8 @@ struct CombTerm {
 /// "{name}_c": the name of a constant made for a request named `name` (an
 /// integer literal operand, a rotation amount).
 std::string const_name(std::string_view name);
+/// The same name, kept as a generated name.
+GenName const_gen_name(std::string_view name);
 
 // ---------------------------------------------------------------- checks
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "common/error.h"
@@ -20,6 +21,22 @@ constexpr std::size_t kBlockSize = std::size_t{1} << kBlockBits;
 constexpr std::size_t kMaxBlocks = std::size_t{1} << (32 - kBlockBits);
 constexpr std::size_t kChunkSize = 256 * 1024;
 
+/// The table's lock. It is held for one probe of the index and perhaps one
+/// append (rarely a rehash), while the callers are creating model entities
+/// one by one: a waiter spins, yielding, instead of sleeping, which keeps the
+/// uncontended case at two atomic operations.
+class SpinLock {
+ public:
+  void lock() noexcept {
+    while (busy_.exchange(true, std::memory_order_acquire))
+      while (busy_.load(std::memory_order_relaxed)) std::this_thread::yield();
+  }
+  void unlock() noexcept { busy_.store(false, std::memory_order_release); }
+
+ private:
+  std::atomic<bool> busy_{false};
+};
+
 struct Entry {
   const char* data;
   std::uint32_t size;
@@ -32,7 +49,7 @@ class NameTable {
   NameId intern(std::string_view text) {
     const std::uint64_t h = hash(text);
     const std::uint32_t tag = static_cast<std::uint32_t>(h >> 32);
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<SpinLock> lock(lock_);
     std::size_t mask = slots_.size() - 1;
     for (std::size_t i = static_cast<std::size_t>(h) & mask;; i = (i + 1) & mask) {
       const std::uint64_t slot = slots_[i];
@@ -56,7 +73,7 @@ class NameTable {
   }
 
   std::size_t count() const {
-    std::lock_guard<std::mutex> lock(mutex_);
+    std::lock_guard<SpinLock> lock(lock_);
     return next_;
   }
 
@@ -125,7 +142,7 @@ class NameTable {
     return out;
   }
 
-  mutable std::mutex mutex_;
+  mutable SpinLock lock_;
   std::vector<std::uint64_t> slots_;
   std::size_t used_ = 0;
   std::array<std::atomic<Entry*>, kMaxBlocks> blocks_{};

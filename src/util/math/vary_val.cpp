@@ -57,6 +57,14 @@ VaryVal::~VaryVal() {
 }
 
 VaryVal VaryVal::from_limbs(std::span<const std::uint64_t> limbs, std::uint64_t width) {
+  if (width <= 64) {
+    // One limb or none, kept inline: no temporary.
+    VaryVal out;
+    out.width_ = width;
+    const std::uint64_t low = limbs.empty() || width == 0 ? 0 : limbs.front();
+    out.inline_ = width == 64 ? low : low & ((std::uint64_t{1} << width) - 1);
+    return out;
+  }
   std::vector<std::uint64_t> fitted(limbs.begin(),
                                     limbs.begin() + static_cast<std::ptrdiff_t>(std::min(limbs_for(width), limbs.size())));
   fitted.resize(limbs_for(width), 0);
@@ -81,6 +89,13 @@ bool operator==(const VaryVal& a, const VaryVal& b) {
   auto x = a.limb_span();
   auto y = b.limb_span();
   return a.width_ == b.width_ && std::equal(x.begin(), x.end(), y.begin(), y.end());
+}
+
+std::uint64_t reduce_to_limb(const BigInt& value, std::uint64_t width) {
+  if (width == 0 || width > 64) fatal("reduce_to_limb: width must be 1 to 64");
+  const std::uint64_t low = value.magnitude.empty() ? 0 : value.magnitude.front();
+  const std::uint64_t v = value.negative ? ~low + 1 : low;
+  return width == 64 ? v : v & ((std::uint64_t{1} << width) - 1);
 }
 
 std::vector<std::uint64_t> reduce(const BigInt& value, std::uint64_t width) {

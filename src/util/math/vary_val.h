@@ -63,5 +63,7 @@ struct BigInt {
 /// significant first, without leading zero limbs: 0 gives no limbs.
 /// `width` must be at least 1.
 std::vector<std::uint64_t> reduce(const BigInt& value, std::uint64_t width);
+/// The same for a width of 1 to 64, as one limb (0 for no limbs).
+std::uint64_t reduce_to_limb(const BigInt& value, std::uint64_t width);
 
 }  // namespace velora

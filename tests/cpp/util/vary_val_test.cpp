@@ -35,7 +35,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, FromLimbs,
                                            FromLimbsCase{{5, 7}, 64, {5}},
                                            FromLimbsCase{{1, 2}, 65, {1, 0}},
                                            FromLimbsCase{{0x1F}, 4, {0xF}},
-                                           FromLimbsCase{{9}, 0, {}}));
+                                           FromLimbsCase{{9}, 0, {}},
+                                           FromLimbsCase{{}, 8, {0}},
+                                           FromLimbsCase{{kOnes}, 1, {1}}));
 
 struct ReduceCase {
   bool negative;
@@ -49,6 +51,8 @@ class Reduce : public ::testing::TestWithParam<ReduceCase> {};
 TEST_P(Reduce, IsValueModTwoToTheWidth) {
   const auto& c = GetParam();
   EXPECT_EQ(reduce(BigInt{c.negative, c.magnitude}, c.width), c.out);
+  // The one-limb form agrees wherever it applies.
+  if (c.width <= 64) EXPECT_EQ(reduce_to_limb(BigInt{c.negative, c.magnitude}, c.width), c.out.empty() ? 0 : c.out[0]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Reduce,
@@ -60,7 +64,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, Reduce,
                                            ReduceCase{false, {}, 8, {}},
                                            ReduceCase{true, {256}, 8, {}},
                                            ReduceCase{true, {0, 1}, 128, {0, kOnes}},
-                                           ReduceCase{false, {1, 2, 3}, 64, {1}}));
+                                           ReduceCase{false, {1, 2, 3}, 64, {1}},
+                                           ReduceCase{true, {1}, 64, {kOnes}},
+                                           ReduceCase{true, {1}, 1, {1}},
+                                           ReduceCase{false, {kOnes}, 63, {kOnes >> 1}}));
 
 TEST(SliceCheck, AValidSliceMustFitItsSignal) {
   auto message = [](OptSlice s, std::int32_t width) -> std::string {

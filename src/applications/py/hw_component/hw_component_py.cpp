@@ -16,11 +16,16 @@ namespace velora::py {
 
 velora::HcpIdent make_const_val(velora::ModelArena& model, std::string_view name, const velora::BigInt& value,
                                 std::int32_t width) {
-  const std::string rel = velora::const_name(name);
-  if (width <= 0) return model.make_val(true, rel, width, 0);
+  return make_const_val(model, velora::const_gen_name(name), value, width);
+}
+
+velora::HcpIdent make_const_val(velora::ModelArena& model, const velora::GenName& const_name,
+                                const velora::BigInt& value, std::int32_t width) {
+  if (width <= 0) return model.make_val(true, const_name, width, 0);
+  if (width <= 64)
+    return model.make_val(true, const_name, width, velora::reduce_to_limb(value, static_cast<std::uint64_t>(width)));
   std::vector<std::uint64_t> limbs = velora::reduce(value, static_cast<std::uint64_t>(width));
-  if (width > 64) return model.make_val_vv(true, rel, width, limbs);
-  return model.make_val(true, rel, width, limbs.empty() ? 0 : limbs.front());
+  return model.make_val_vv(true, const_name, width, limbs);
 }
 
 namespace {
@@ -88,7 +93,8 @@ void gen_basic_assign(Call& call, velora::HcpIdent des_i, PyOperand src, std::op
     // A literal always takes the destination's whole width.
     velora::Slice whole = model.get_des_slice(des_i);
     std::int32_t width = whole.stop - whole.start;
-    source = make_const_val(model, "const", *literal, width);
+    static const velora::GenName kLiteralName = velora::const_gen_name("const");
+    source = make_const_val(model, kLiteralName, *literal, width);
     start = 0;
     stop = width;
   } else {
