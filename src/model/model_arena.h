@@ -140,6 +140,9 @@ class ModelArena {
   /// and in the module's lists (or in `pending_hcps` while the module is being
   /// built); returns the stamped identifier.
   HcpIdent stamp_hw_to_parent_module(HcpIdent ident, bool is_user);
+  /// The same for a component just stored, whose identifier in its slot is
+  /// `stored`: the parent is written there directly.
+  HcpIdent stamp_stored_hw(HcpIdent& stored, bool is_user);
   HcpIdent make_reg(bool is_user, const NameArg& name, std::int32_t width);
   HcpIdent make_wire(bool is_user, const NameArg& name, std::int32_t width);
   /// `value` fills limb 0 and is cut to the width. Width 0 is the empty

@@ -66,11 +66,11 @@ class ComponentStore {
     return group<R>().stored(h).ident;
   }
   /// Constructs a `T` from `args` in its slot (the arguments must not store
-  /// components themselves) and returns its identifier.
+  /// components themselves) and returns the stored record.
   template <class T, class... Args>
-  HcpIdent emplace(Args&&... args) {
+  T& emplace(Args&&... args) {
     const ArenaHandle h = group<T>().emplace(std::forward<Args>(args)...);
-    return group<T>().stored(h).ident;
+    return group<T>().get_mut(h);
   }
 
   /// The record named by `ident`, which must be a `T`.

@@ -47,45 +47,60 @@ VaryVal checked_const(std::int32_t width, std::span<const std::uint64_t> limbs) 
 }  // namespace
 
 HcpIdent ModelArena::stamp_hw_to_parent_module(HcpIdent ident, bool is_user) {
-  const ModuleStackEntry& entry = current_module_entry();
-  const ArenaHandle module_handle = entry.module.ident_base.arena_handle;
-  const bool building = entry.stage == ModuleInitStage::FlowBlockBuild;
-  ident.parent_module = module_handle;
+  (void)current_module_entry();  // an empty module stack is fatal before anything changes
   // Both changes are appends that need nothing else of the model, so they
   // are made in place.
-  hcps().visit_mut(ident, [&](auto& hcp) { hcp.get_ident_mut().parent_module = module_handle; });
-  if (building)
-    pending_hcps.push_back({ident, is_user});
-  else
-    modules().get_linked_mut(module_handle).hcp_list(ident.hw_type, is_user).push_back(ident);
-  return ident;
+  return hcps().visit_mut(ident, [&](auto& hcp) { return stamp_stored_hw(hcp.get_ident_mut(), is_user); });
 }
 
+HcpIdent ModelArena::stamp_stored_hw(HcpIdent& stored, bool is_user) {
+  const ModuleStackEntry& entry = current_module_entry();
+  const ArenaHandle module_handle = entry.module.ident_base.arena_handle;
+  stored.parent_module = module_handle;
+  if (entry.stage == ModuleInitStage::FlowBlockBuild)
+    pending_hcps.push_back({stored, is_user});
+  else
+    modules().get_linked_mut(module_handle).hcp_list(stored.hw_type, is_user).push_back(stored);
+  return stored;
+}
+
+namespace {
+
+/// Constructs a `T` in its slot from `args` and stamps it into the current
+/// module.
+template <class T, class... Args>
+HcpIdent make_stamped(ModelArena& arena, bool is_user, Args&&... args) {
+  T& record = arena.hcps().emplace<T>(is_user, std::forward<Args>(args)...);
+  return arena.stamp_stored_hw(record.ident, is_user);
+}
+
+}  // namespace
+
 HcpIdent ModelArena::make_reg(bool is_user, const NameArg& name, std::int32_t width) {
-  return stamp_hw_to_parent_module(hcps().insert(Reg(is_user, name, width)), is_user);
+  return make_stamped<Reg>(*this, is_user, name, width);
 }
 
 HcpIdent ModelArena::make_wire(bool is_user, const NameArg& name, std::int32_t width) {
-  return stamp_hw_to_parent_module(hcps().insert(Wire(is_user, name, width)), is_user);
+  return make_stamped<Wire>(*this, is_user, name, width);
 }
 
 HcpIdent ModelArena::make_val(bool is_user, const NameArg& name, std::int32_t width, std::uint64_t value) {
   const std::uint64_t limb[1] = {value};
   VaryVal v = checked_const(width, limb);
-  return stamp_hw_to_parent_module(hcps().insert(Val(is_user, name, width, std::move(v))), is_user);
+  return make_stamped<Val>(*this, is_user, name, width, std::move(v));
 }
 
 HcpIdent ModelArena::make_val_vv(bool is_user, const NameArg& name, std::int32_t width,
                                  std::span<const std::uint64_t> limbs) {
   VaryVal v = checked_const(width, limbs);
-  return stamp_hw_to_parent_module(hcps().insert(Val(is_user, name, width, std::move(v))), is_user);
+  return make_stamped<Val>(*this, is_user, name, width, std::move(v));
 }
 
 HcpIdent ModelArena::make_mem_blk(bool is_user, const NameArg& name, std::int32_t bit_width,
                                   std::int32_t index_width) {
   if (bit_width <= 0) not_positive("bit_width", bit_width);
   if (index_width <= 0) not_positive("index_width", index_width);
-  return stamp_hw_to_parent_module(hcps().insert(MemBlk(is_user, name, bit_width, index_width)), is_user);
+  return make_stamped<MemBlk>(*this, is_user, name, bit_width, index_width);
 }
 
 HcpIdent ModelArena::make_mem_ele(bool is_user, const NameArg& name, const HcpIdent& master_mem_blk_i,

@@ -163,7 +163,9 @@ std::vector<std::uint64_t> Arg<std::vector<std::uint64_t>>::convert(ModuleState*
 namespace {
 template <class Ident>
 PyObject* new_ident_object(PyTypeObject* type, const Ident& ident) {
-  PyObject* obj = type->tp_alloc(type, 0);
+  // Identifier objects hold no references and are not tracked by the
+  // collector: a plain allocation, every field written below.
+  PyObject* obj = PyObject_New(PyObject, type);
   if (obj == nullptr) throw PythonErrorSet{};
   new (&reinterpret_cast<IdentObject<Ident>*>(obj)->ident) Ident(ident);
   return obj;
