@@ -15,8 +15,9 @@
 // of one contiguous array, a small model keeps small blocks, and locating a
 // slot is a few bit operations. A block's storage is raw: a slot is
 // constructed when its entity is inserted, in place, and destroyed with the
-// group. Blocks of at least 2 MiB are mapped directly and asked to be backed
-// by huge pages, which keeps the page faults of a large design few.
+// group. Blocks come from the ordinary allocator: advising huge pages for
+// large blocks made small models faster but large ones (10^6 entities) two
+// to three times slower to build, the kernel clearing whole huge pages.
 //
 // Every group belongs to one model and stamps the model's id into each
 // entity's identifier together with its handle, so that an identifier
@@ -74,8 +75,8 @@ namespace arena_detail {
 [[noreturn]] [[gnu::cold]] void slot_taken_read(const ArenaHandle& handle);
 [[noreturn]] [[gnu::cold]] void group_full();
 
-/// Raw storage for `bytes` bytes, aligned for any entity; large blocks are
-/// mapped and advised to use huge pages. Throws std::bad_alloc.
+/// Raw storage for `bytes` bytes, aligned for any entity. Throws
+/// std::bad_alloc.
 void* allocate_block(std::size_t bytes);
 void free_block(void* block, std::size_t bytes) noexcept;
 
