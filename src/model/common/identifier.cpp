@@ -73,8 +73,23 @@ void check_name_len(std::string_view text) {
   if (text.size() > MAX_NAME_LEN) name_too_long(text);
 }
 
+void check_name_chars(std::string_view text) {
+  if (text.find('\0') == std::string_view::npos) return;
+  std::string msg = "name contains a NUL character: \"";
+  for (const char c : text) {
+    if (c == '\0') {
+      msg.append("\\0");
+    } else {
+      msg.push_back(c);
+    }
+  }
+  msg.push_back('"');
+  value_error(std::move(msg));
+}
+
 IdentBase::IdentBase(NamePrefix prefix, bool is_user, std::string_view rel_name)
     : global_id(next_global_id()), prefix_(static_cast<std::uint32_t>(prefix)), is_user_(is_user ? 1u : 0u) {
+  check_name_chars(rel_name);
   check_name_len(rel_name);
   std::string_view pre = prefix_text(prefix);
   if (pre.size() + rel_name.size() + 2 + decimal_len(global_id) > MAX_NAME_LEN) {

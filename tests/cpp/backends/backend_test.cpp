@@ -95,7 +95,7 @@ TEST_F(Emit, PathsJoinWithOneSlashWhateverTheDirectoryEndsWith) {
 TEST_F(Emit, MissingDirectoryFailsAtTheFirstOpen) {
   const std::string dir = tmp.path() + "/missing";
   const std::string path = dir + "/top.v";
-  EXPECT_EQ(fatal_message([&] { emit(dir); }),
+  EXPECT_EQ(error_message(ErrorKind::Os, [&] { emit(dir); }),
             "BackendVerilog::phase_emit \u2014 cannot open " + path + ": No such file or directory");
   EXPECT_EQ(progress.str(), std::string(kPhases12) + "[BackendVerilog] Phase 3: emitting Verilog to '" + dir +
                                 "'\n[BackendVerilog] Phase 3:   writing " + path + "\n");
@@ -114,7 +114,8 @@ TEST_F(Emit, NoTopModuleFailsInRouting) {
 TEST_F(Emit, WriteFailureIsReportedWithThePath) {
   const std::string path = tmp.path() + "/top.v";
   ASSERT_EQ(::symlink("/dev/full", path.c_str()), 0);
-  EXPECT_EQ(fatal_message([&] { emit(tmp.path()); }), "cannot write " + path + ": No space left on device");
+  EXPECT_EQ(error_message(ErrorKind::Os, [&] { emit(tmp.path()); }),
+            "BackendVerilog::phase_emit \u2014 cannot write " + path + ": No space left on device");
   EXPECT_EQ(progress.str().find("Phase 3: done"), std::string::npos);
 }
 

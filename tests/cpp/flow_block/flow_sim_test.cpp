@@ -81,8 +81,8 @@ TEST(FlowSim, SequencesAndParallelBlocksRunInTheirCycles) {
 
   arena.build_flow();
 
-  const std::string top_name = arena.module_verilog_name(top);
-  const std::string sub_name = arena.module_verilog_name(sub);
+  const std::string top_name = arena.module_global_name(top);
+  const std::string sub_name = arena.module_global_name(sub);
   char dir_tpl[] = "/tmp/velora_flow_sim_XXXXXX";
   const char* dir = mkdtemp(dir_tpl);
   ASSERT_NE(dir, nullptr);

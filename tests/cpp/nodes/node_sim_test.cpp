@@ -56,7 +56,8 @@ struct SimDesign {
           a.arena.hcps().take_as<Wire>(w, "test")->try_build_default(a.arena);
     }
     a.arena.set_top_module(a.top);
-    const std::string module = a.arena.module_verilog_name(a.top);
+    a.arena.flow_built = true;  // assembled by hand, as build_flow would
+    const std::string module = a.arena.module_global_name(a.top);
     char dir_tpl[] = "/tmp/velora_node_sim_XXXXXX";
     const char* dir = mkdtemp(dir_tpl);
     if (dir == nullptr) return "mkdtemp failed";

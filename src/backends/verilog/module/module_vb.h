@@ -24,8 +24,12 @@ struct Module;
 /// Sorts the update pools of `module` and of every module below it.
 void init_module_vb(ModelArena& arena, const ModuleIdent& module);
 
-/// The module's Verilog name: its identifier's global name.
+/// The module's Verilog name: its identifier's global name as the text
+/// writes it (verilog_name.h).
 std::string module_sim_name_vb(const ModuleIdent& module);
+/// The stem of the module's file: the characters of its Verilog name,
+/// without the backslash and space of an escaped identifier.
+std::string module_file_stem_vb(const ModuleIdent& module);
 
 /// Writes the whole text of `module`. Reads the model only.
 void gen_module_blk_vb(const ModelArena& arena, const Module& module, TextWriter& out);
