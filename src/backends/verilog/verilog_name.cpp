@@ -60,8 +60,12 @@ bool is_plain(std::string_view s) {
   return !(first >= 'a' && first <= 'z') || !is_verilog_keyword(s);
 }
 
-/// A byte that may stand in an escaped identifier as it is.
-constexpr bool keeps_in_escape(unsigned char c) { return c > 0x20 && c < 0x7F && c != '`'; }
+/// A byte that may stand in an escaped identifier as it is: printable
+/// non-space ASCII, but for the backquote (a macro call to the
+/// preprocessors), and '#' and '*', which Icarus Verilog misreads in an
+/// escaped identifier ("\\# " as a delay, ".\\*p (" as a wildcard port
+/// connection).
+constexpr bool keeps_in_escape(unsigned char c) { return c > 0x20 && c < 0x7F && c != '`' && c != '#' && c != '*'; }
 
 /// The identifier's characters for a name that is not plain (rule 2).
 std::string encoded(std::string_view name) {

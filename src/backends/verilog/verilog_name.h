@@ -7,9 +7,10 @@
 //   1. a simple identifier ([A-Za-z_][A-Za-z0-9_$]*) that is not a keyword of
 //      Verilog or SystemVerilog is written as it is;
 //   2. otherwise every byte that cannot stand in an escaped identifier (a
-//      byte outside printable non-space ASCII, and the backquote, which the
-//      preprocessors of the common tools take for a macro call) becomes
-//      "_xHH_" (two upper-case hex digits); the empty name becomes "_";
+//      byte outside printable non-space ASCII; the backquote, which the
+//      preprocessors of the common tools take for a macro call; '#' and '*',
+//      which Icarus Verilog misreads there) becomes "_xHH_" (two upper-case
+//      hex digits); the empty name becomes "_";
 //   3. the result is written plainly when it is now a simple identifier that
 //      is not a keyword, else as an escaped identifier: a backslash, the
 //      characters, and the space that ends it.
