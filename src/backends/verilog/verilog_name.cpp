@@ -38,6 +38,8 @@ constexpr std::array<std::string_view, 248> kKeywords = {{
     "wand", "weak", "weak0", "weak1", "while", "wildcard", "wire", "with", "within", "wor", "xnor", "xor",
 }};
 
+static_assert(std::is_sorted(kKeywords.begin(), kKeywords.end()), "binary search needs the sorted list");
+
 constexpr bool is_letter(unsigned char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 constexpr bool is_digit(unsigned char c) { return c >= '0' && c <= '9'; }
 

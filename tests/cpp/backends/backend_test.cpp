@@ -147,6 +147,40 @@ TEST_F(Emit, PreparationSortsPoolsBeforeWriting) {
             std::string::npos);
 }
 
+// Regression: a second emission routed the routed model again and
+// duplicated its ports.
+TEST_F(Emit, ASecondEmissionRoutesNothingAndWritesTheSameText) {
+  const ModuleIdent a = child("a");
+  const HcpIdent x = arena.make_reg(true, "x", 4);
+  close(a);
+  const HcpIdent clk = arena.make_wire(false, "clk", 1);
+  const HcpIdent r = arena.make_reg(true, "r", 4);
+  assign(r, x, 10, ClockMode::PosEdge, clk);
+  arena.mark_as_io(r, false, "r_out");
+  emit(tmp.path());
+  const std::string top_text = read_file(tmp.path() + "/top.v");
+  const std::string a_text = read_file(tmp.path() + "/" + N(a) + ".v");
+  const std::uint64_t next = peek_global_id();
+  const std::size_t io_wires = arena.hcps().count<IoWire>();
+  vb_test::TempDir again;
+  emit_verilog(arena, again.path(), "top", progress);
+  EXPECT_EQ(arena.hcps().count<IoWire>(), io_wires);
+  EXPECT_EQ(peek_global_id(), next);
+  EXPECT_EQ(read_file(again.path() + "/top.v"), top_text);
+  EXPECT_EQ(read_file(again.path() + "/" + N(a) + ".v"), a_text);
+}
+
+// Regression: a model whose build_flow had not run was written without its
+// clock, reset and control logic.
+TEST_F(Emit, AModelNotBuiltIsRefusedBeforeAnythingIsWritten) {
+  arena.flow_built = false;
+  arena.make_reg(true, "r", 3);
+  EXPECT_EQ(error_message(ErrorKind::Value, [&] { emit(tmp.path()); }), "build_flow has not run on this model");
+  EXPECT_EQ(progress.str(), "");
+  EXPECT_FALSE(file_exists(tmp.path() + "/top.v"));
+  EXPECT_FALSE(arena.io_routed);
+}
+
 TEST_F(Emit, BackendOwnsTheModelItWasGiven) {
   arena.make_reg(true, "r", 3);
   BackendVerilog backend(std::move(arena));

@@ -24,7 +24,7 @@ void replace_all(std::string& text, const std::string& key, const std::string& v
 }
 
 TEST(FlowSim, SequencesAndParallelBlocksRunInTheirCycles) {
-  if (!have_iverilog()) GTEST_SKIP() << "iverilog not installed";
+  VELORA_REQUIRE_TOOL(have_iverilog(), "iverilog");
   ModelArena arena;
   const ModuleIdent top = arena.mk_module(true, "top");
   arena.track_module_at_com_init(top);

@@ -88,7 +88,7 @@ module tb;
 )";
 
 TEST(NodeSim, CycleWaitEndsInItsNthCycleAndStartPulsesOnce) {
-  if (!have_iverilog()) GTEST_SKIP() << "iverilog not installed";
+  VELORA_REQUIRE_TOOL(have_iverilog(), "iverilog");
   SimDesign d;
   NcpIdent start = d.a.arena.make_start_node("start", d.mrst);
   d.a.arena.get_ncp_node_mut(start).set_clk_node(d.clk_node);
@@ -125,7 +125,7 @@ endmodule
 }
 
 TEST(NodeSim, CounterRestartsFromZeroAfterItsLastCount) {
-  if (!have_iverilog()) GTEST_SKIP() << "iverilog not installed";
+  VELORA_REQUIRE_TOOL(have_iverilog(), "iverilog");
   SimDesign d;
   HcpIdent tick = d.input("tick");
   NcpIdent tick_node = d.a.arena.make_opr_node("tick", tick);
@@ -162,7 +162,7 @@ endmodule
 }
 
 TEST(NodeSim, SyncJoinExitsWhenTheLastBranchFinishes) {
-  if (!have_iverilog()) GTEST_SKIP() << "iverilog not installed";
+  VELORA_REQUIRE_TOOL(have_iverilog(), "iverilog");
   SimDesign d;
   HcpIdent b0 = d.input("b0"), b1 = d.input("b1");
   NcpIdent n0 = d.a.arena.make_opr_node("b0", b0), n1 = d.a.arena.make_opr_node("b1", b1);
@@ -200,7 +200,7 @@ endmodule
 }
 
 TEST(NodeSim, HeldStateKeepsControlAndItsAssignmentsWait) {
-  if (!have_iverilog()) GTEST_SKIP() << "iverilog not installed";
+  VELORA_REQUIRE_TOOL(have_iverilog(), "iverilog");
   SimDesign d;
   HcpIdent go = d.input("go"), h = d.input("h");
   NcpIdent go_node = d.a.arena.make_opr_node("go", go), hold_node = d.a.arena.make_opr_node("h", h);
