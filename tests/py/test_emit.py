@@ -176,10 +176,12 @@ def test_a_second_emit_after_a_failed_open_writes_the_whole_design(tmp_path):
     assert len(list(tmp_path.glob("*.v"))) == 4
 
 
-@pytest.mark.parametrize("top_file_name", ["", "../x", "a/b", "/abs", "x" * 254, "a\0b"])
+@pytest.mark.parametrize("top_file_name", ["", "../x", "a/b", "/abs", "x" * 254, "a\0b", "-o", "a b", "x)", "t}",
+                                           "ü", "a\\b", "a*"])
 def test_top_file_names_that_are_not_plain_file_names_are_refused(tmp_path, top_file_name):
     # Regression: "../x" and "a/b" wrote outside output_dir, "" wrote ".v",
-    # a NUL cut the name short.
+    # a NUL cut the name short; "x)" and "t}" gave files that Verilator
+    # cannot read, "-o" one that tools take for an option.
     a, _, _ = small_design()
     a.build_flow()
     out = tmp_path / "out"
@@ -193,11 +195,12 @@ def test_top_file_names_that_are_not_plain_file_names_are_refused(tmp_path, top_
     assert [p for p in tmp_path.rglob("*") if p != out] == []
 
 
-def test_the_longest_top_file_name_is_accepted(tmp_path):
+@pytest.mark.parametrize("top_file_name", ["x" * 253, "top", "design.v1", "a-b_C.9", ".hidden", ".."])
+def test_plain_top_file_names_are_accepted(tmp_path, top_file_name):
     a, _, _ = small_design()
     a.build_flow()
-    _velora.BackendVerilog(a).emit(str(tmp_path), "x" * 253)
-    assert (tmp_path / ("x" * 253 + ".v")).exists()
+    _velora.BackendVerilog(a).emit(str(tmp_path), top_file_name)
+    assert [p.name for p in tmp_path.iterdir()] == [top_file_name + ".v"]
 
 
 def test_a_top_file_name_that_names_another_module_file_is_refused(tmp_path):

@@ -44,14 +44,22 @@ def test_names_with_a_nul_are_refused(design, make):
 
 # ---------------------------------------------------------------- module names as file names
 
-@pytest.mark.parametrize("name", ["a/b", "../up", "/", "ü" * 60])
-def test_module_names_that_give_no_plain_file_name_are_refused(arena, name):
+@pytest.mark.parametrize("name", ["a/b", "../up", "/"])
+def test_module_names_with_a_path_separator_are_refused(arena, name):
     # Regression: a "/" in a module name wrote its file outside output_dir.
     with pytest.raises(ValueError) as e:
         arena.mk_module(name)
+    assert str(e.value) == f"module name '{name}' holds a '/', which a file name cannot"
+
+
+def test_module_names_that_give_too_long_a_file_name_are_refused(arena):
+    # Every byte of "ü" is written _xHH_ in the file name: 600 bytes.
+    name = "ü" * 60
+    with pytest.raises(ValueError) as e:
+        arena.mk_module(name)
     text = str(e.value)
-    assert text.startswith(f"module name '{name}' does not give a plain file name: 'MODULE_")
-    assert text.endswith(".v'")
+    assert text.startswith(f"module name '{name}' gives a file name of ")
+    assert ", more than 255: 'MODULE__xC3__xBC_" in text and text.endswith(".v'")
 
 
 def test_a_refused_module_is_not_part_of_the_model(arena, tmp_path):

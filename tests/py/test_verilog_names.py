@@ -80,6 +80,13 @@ def written_as(name):
     return chars if plain(chars) else "\\" + chars + " "
 
 
+def file_stem(global_name):
+    """The stem of a module's file: bytes outside letters, digits, '.', '_'
+    and '-' written as _xHH_."""
+    return "".join(c if re.fullmatch(r"[A-Za-z0-9._-]", c) else "".join(f"_x{b:02X}_" for b in c.encode())
+                   for c in global_name)
+
+
 def module_name_allowed(name):
     return "/" not in name
 
@@ -143,8 +150,9 @@ def test_awkward_names_give_verilog_that_every_tool_accepts(tmp_path, name):
         assert written in top_text
     assert f"output reg  [7:0] {written_as(name)}" in top_text
     assert f"input wire [7:0] {written_as(name + '_in')}" in top_text
-    # Every file is named after its module.
-    assert sorted(texts) == sorted(["top.v", identifier_chars(sub_name) + ".v"])
+    # Every file is named after its module, in portable file name characters.
+    sub_given = name if module_name_allowed(name) else "sub"
+    assert sorted(texts) == sorted(["top.v", file_stem(f"MODULE_{sub_given}_{sub.global_id}") + ".v"])
     chars = identifier_chars(top_name)
     iverilog_check(files, tmp_path, top=chars)
     lint(files, top=chars, allowed=USER_NAME_WARNINGS)

@@ -49,6 +49,11 @@ ALLOWED_VERILATOR_WARNINGS = {
 }
 
 
+# The tools run without the sanitizer runtime that `make sanitize` preloads
+# into the interpreter.
+TOOL_ENV = {k: v for k, v in os.environ.items() if k != "LD_PRELOAD"}
+
+
 def require_tool(have, name):
     """False when a tool is missing outside CI (the check is skipped); a
     missing tool fails the test in CI."""
@@ -61,11 +66,13 @@ def require_tool(have, name):
 
 def lint(files, top="top", allowed=ALLOWED_VERILATOR_WARNINGS):
     """Verilator's lint with every warning on must accept the design, but for
-    the warnings the text causes by design."""
+    the warnings the text causes by design. Verilator finds the top module
+    itself (its --top-module misses names with a double underscore, which it
+    mangles); the one it finds must be `top`."""
     if not require_tool(HAVE_VERILATOR, "verilator"):
         return
-    res = subprocess.run(["verilator", "--lint-only", "-Wall", *[f"-Wno-{w}" for w in allowed],
-                          "--top-module", top, *map(str, files)], capture_output=True, text=True, check=False)
+    res = subprocess.run(["verilator", "--lint-only", "-Wall", *[f"-Wno-{w}" for w in allowed], *map(str, files)],
+                         capture_output=True, text=True, check=False, env=TOOL_ENV)
     assert res.returncode == 0, res.stdout + res.stderr
 
 
@@ -108,9 +115,10 @@ def compile_and_run(files, testbench, workdir, top="tb"):
     tb.write_text(testbench)
     exe = workdir / "sim.vvp"
     res = subprocess.run(["iverilog", "-g2012", "-s", top, "-o", str(exe), str(tb), *map(str, files)],
-                         capture_output=True, text=True, check=False)
+                         capture_output=True, text=True, check=False, env=TOOL_ENV)
     assert res.returncode == 0, res.stdout + res.stderr
-    run = subprocess.run(["vvp", "-n", str(exe)], capture_output=True, text=True, check=False, timeout=120)
+    run = subprocess.run(["vvp", "-n", str(exe)], capture_output=True, text=True, check=False, timeout=120,
+                         env=TOOL_ENV)
     assert run.returncode == 0, run.stdout + run.stderr
     return [line for line in run.stdout.splitlines() if not line.startswith("VCD")]
 
@@ -121,5 +129,5 @@ def iverilog_check(files, workdir, top="top"):
         return
     exe = Path(workdir) / "check.vvp"
     res = subprocess.run(["iverilog", "-g2012", "-s", top, "-o", str(exe), *map(str, files)],
-                         capture_output=True, text=True, check=False)
+                         capture_output=True, text=True, check=False, env=TOOL_ENV)
     assert res.returncode == 0, res.stdout + res.stderr

@@ -24,9 +24,15 @@ namespace {
 constexpr std::size_t kMaxFileNameBytes = 255;
 constexpr std::string_view kFileSuffix = ".v";
 
+/// A plain file name stem: portable file name characters only (letters,
+/// digits, '.', '_', '-'), not starting with '-' (which tools take for an
+/// option), short enough for the file system with ".v".
 bool is_plain_file_stem(std::string_view stem) {
-  return !stem.empty() && stem.find('/') == std::string_view::npos && stem.find('\0') == std::string_view::npos &&
-         stem.size() + kFileSuffix.size() <= kMaxFileNameBytes;
+  if (stem.empty() || stem.front() == '-' || stem.size() + kFileSuffix.size() > kMaxFileNameBytes) return false;
+  return std::all_of(stem.begin(), stem.end(), [](char ch) {
+    return (ch >= 'a' && ch <= 'z') || (ch >= 'A' && ch <= 'Z') || (ch >= '0' && ch <= '9') || ch == '.' ||
+           ch == '_' || ch == '-';
+  });
 }
 
 /// The modules under the top module (the top module included), in
@@ -101,12 +107,15 @@ struct DesignPort {
 }  // namespace
 
 void check_module_file_name(const ModuleIdent& module) {
-  const std::string stem = module_file_stem_vb(module);
-  if (is_plain_file_stem(stem)) return;
-  std::string msg = "module name '";
-  msg.append(module.ident_base.rel_name());
-  msg.append("' does not give a plain file name: '" + stem + std::string(kFileSuffix) + "'");
-  value_error(std::move(msg));
+  // The stem is encoded into portable characters, but a path separator in
+  // a module name is refused rather than encoded: it names a place.
+  const std::string_view name = module.ident_base.rel_name();
+  if (name.find('/') != std::string_view::npos)
+    value_error("module name '" + std::string(name) + "' holds a '/', which a file name cannot");
+  const std::string file = module_file_stem_vb(module) + std::string(kFileSuffix);
+  if (file.size() > kMaxFileNameBytes)
+    value_error("module name '" + std::string(name) + "' gives a file name of " + std::to_string(file.size()) +
+                " bytes, more than " + std::to_string(kMaxFileNameBytes) + ": '" + file + "'");
 }
 
 void check_output_names(const ModelArena& arena, std::string_view output_dir, std::string_view top_file_name) {

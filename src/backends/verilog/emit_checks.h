@@ -2,10 +2,12 @@
 //
 // A design that the tools would reject, or that would not be the design the
 // front end described, is refused with a ValueError instead of being written:
-//   - file names: a module whose Verilog name is not a plain file name (a
-//     "/" in it, or more than 255 bytes with ".v"), checked when the module
-//     is made; a `top_file_name` that is not one, or that is the file name of
-//     another module of the design, and an output directory with a NUL;
+//   - file names: a module whose name holds a "/" or gives a file name of
+//     more than 255 bytes with ".v" (checked when the module is made); a
+//     `top_file_name` that is not a plain file name (portable characters
+//     only: letters, digits, '.', '_', '-', not starting with '-'), or that is
+//     the file name of another module of the design; an output directory
+//     with a NUL;
 //   - reads from outside the design: a component of a module under the top
 //     module that reads a component of a module that is not under it (made
 //     but never linked, or of another tree) would read a signal that no
@@ -26,13 +28,15 @@ namespace velora {
 
 class ModelArena;
 
-/// ValueError "module name '{name}' does not give a plain file name:
-/// '{stem}.v'" for a module whose file would not be a plain file name.
+/// ValueError "module name '{name}' holds a '/', which a file name cannot",
+/// or "module name '{name}' gives a file name of {n} bytes, more than 255:
+/// '{file}'".
 void check_module_file_name(const ModuleIdent& module);
 
 /// ValueError for an output directory with a NUL ("output_dir contains a
-/// NUL character"), and for a `top_file_name` that is empty, holds a "/" or
-/// a NUL, or is too long ("top_file_name '{}' is not a plain file name"), or
+/// NUL character"), and for a `top_file_name` that is not a plain file name
+/// ("top_file_name '{}' is not a plain file name"; one with a NUL: "...
+/// contains a NUL character"), or
 /// that is the file stem of another module of the design ("top_file_name
 /// '{}' is the file name of module {}").
 void check_output_names(const ModelArena& arena, std::string_view output_dir, std::string_view top_file_name);

@@ -69,15 +69,24 @@ bool is_plain(std::string_view s) {
 /// connection).
 constexpr bool keeps_in_escape(unsigned char c) { return c > 0x20 && c < 0x7F && c != '`' && c != '#' && c != '*'; }
 
-/// The identifier's characters for a name that is not plain (rule 2).
-std::string encoded(std::string_view name) {
+/// A byte that may stand in a file name as it is: the portable file name
+/// characters of POSIX. (Verilator fails on files whose names hold some
+/// other punctuation, ')' and '}' among them.)
+constexpr bool keeps_in_file_name(unsigned char c) {
+  return is_letter(c) || is_digit(c) || c == '.' || c == '_' || c == '-';
+}
+
+/// `name` with every byte that `keep` refuses written as "_xHH_"; the empty
+/// name becomes "_".
+template <class Keep>
+std::string encoded(std::string_view name, Keep keep) {
   if (name.empty()) return "_";
   static constexpr char kHex[] = "0123456789ABCDEF";
   std::string out;
   out.reserve(name.size() + 8);
   for (const char ch : name) {
     const auto c = static_cast<unsigned char>(ch);
-    if (keeps_in_escape(c)) {
+    if (keep(c)) {
       out.push_back(ch);
     } else {
       out.append("_x");
@@ -88,6 +97,9 @@ std::string encoded(std::string_view name) {
   }
   return out;
 }
+
+/// The identifier's characters for a name that is not plain (rule 2).
+std::string encoded(std::string_view name) { return encoded(name, keeps_in_escape); }
 
 }  // namespace
 
@@ -127,5 +139,7 @@ std::string verilog_identifier(std::string_view name) {
   if (is_plain(name)) return std::string(name);
   return encoded(name);
 }
+
+std::string verilog_file_stem(std::string_view name) { return encoded(name, keeps_in_file_name); }
 
 }  // namespace velora

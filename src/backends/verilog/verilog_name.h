@@ -33,8 +33,12 @@ void legalise_verilog_name_tail(std::string& out, std::size_t from);
 /// `name` as the text writes it.
 std::string verilog_name(std::string_view name);
 /// The characters of the identifier `name` is written as, without the
-/// backslash and space of an escaped identifier (the file stem of a module).
+/// backslash and space of an escaped identifier.
 std::string verilog_identifier(std::string_view name);
+/// The stem of a file named after `name`: `name` with every byte outside the
+/// portable file name characters (letters, digits, '.', '_', '-') written as
+/// "_xHH_", as above. A name written plainly without '$' is its own stem.
+std::string verilog_file_stem(std::string_view name);
 /// Whether `word` is a reserved word of Verilog or SystemVerilog.
 bool is_verilog_keyword(std::string_view word);
 

@@ -48,6 +48,17 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"`define", "_x60_define"}, NameCase{"#", "_x23_"}, NameCase{"*p", "_x2A_p"},
         NameCase{"x(); initial", "\\x();_x20_initial "}, NameCase{"", "_"}, NameCase{"9 lives", "\\9_x20_lives "}));
 
+// Files are named in portable characters: Verilator cannot read a file whose
+// name holds ')' or '}'.
+TEST(VerilogFileStem, KeepsPortableCharactersOnly) {
+  EXPECT_EQ(verilog_file_stem("MODULE_sub_3"), "MODULE_sub_3");
+  EXPECT_EQ(verilog_file_stem("MODULE_a.b-c_3"), "MODULE_a.b-c_3");
+  EXPECT_EQ(verilog_file_stem("MODULE_a b_3"), "MODULE_a_x20_b_3");
+  EXPECT_EQ(verilog_file_stem("MODULE_}_3"), "MODULE__x7D__3");
+  EXPECT_EQ(verilog_file_stem("MODULE_a$b\\c/d_3"), "MODULE_a_x24_b_x5C_c_x2F_d_3");
+  EXPECT_EQ(verilog_file_stem("MODULE_\xC3\xBC_3"), "MODULE__xC3__xBC__3");
+}
+
 TEST(VerilogKeywords, CoverBothLanguagesAndNothingElse) {
   for (const char* word : {"module", "wire", "reg", "assign", "always_ff", "logic", "bit", "interface", "class",
                            "endclass", "accept_on", "xor", "until_with", "interconnect", "nettype", "soft"})

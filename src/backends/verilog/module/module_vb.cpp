@@ -132,7 +132,7 @@ void init_module_vb(ModelArena& arena, const ModuleIdent& module) {
 std::string module_sim_name_vb(const ModuleIdent& module) { return verilog_name(module.ident_base.abs_name()); }
 
 std::string module_file_stem_vb(const ModuleIdent& module) {
-  return verilog_identifier(module.ident_base.abs_name());
+  return verilog_file_stem(module.ident_base.abs_name());
 }
 
 void gen_module_blk_vb(const ModelArena& arena, const Module& module, TextWriter& out) {

@@ -27,8 +27,9 @@ void init_module_vb(ModelArena& arena, const ModuleIdent& module);
 /// The module's Verilog name: its identifier's global name as the text
 /// writes it (verilog_name.h).
 std::string module_sim_name_vb(const ModuleIdent& module);
-/// The stem of the module's file: the characters of its Verilog name,
-/// without the backslash and space of an escaped identifier.
+/// The stem of the module's file: its global name with the bytes that do
+/// not belong in portable file names encoded (`verilog_file_stem`); the
+/// Verilog name itself when that is a plain identifier without '$'.
 std::string module_file_stem_vb(const ModuleIdent& module);
 
 /// Writes the whole text of `module`. Reads the model only.

@@ -1,0 +1,490 @@
+"""Stateful fuzzing of the whole Python API.
+
+A hypothesis state machine calls every `ModelArena` method, `Slice`,
+`BackendVerilog` and `emit` in random orders with random arguments: good
+ones most of the time (so that designs grow, compile and get written), and
+bad ones: wrong types, huge and negative ints, awkward and long names,
+identifiers of other arenas and of models handed over to a backend, objects
+whose own __index__ raises.
+
+Invariants:
+- nothing crashes or hangs (a native crash or hang kills the run);
+- every exception is a TypeError, ValueError, OverflowError, IndexError,
+  RuntimeError, OSError, the fatal error class, or the exception of the
+  user's own __index__; after a fatal error the model is discarded;
+- a successful `emit` writes Verilog that iverilog compiles, Verilator lints
+  and slang elaborates (for a sample of the emitted designs).
+
+Arguments are made from the method's parameter names (`PARAMETERS`): a new
+method is fuzzed as soon as it exists, and a parameter name the table does
+not know fails `test_every_parameter_has_a_strategy`; teach it with one line.
+
+The run is short by default (VELORA_FUZZ_EXAMPLES, VELORA_FUZZ_STEPS and
+VELORA_FUZZ_TOOL_CHECKS, the designs per example judged by the tools, set it); `make fuzz` runs it long.
+"""
+import faulthandler
+import gc
+import os
+import re
+import shutil
+import tempfile
+import threading
+import warnings
+from pathlib import Path
+
+import pytest
+
+if os.environ.get("CI") == "true":
+    import hypothesis  # noqa: F401 - in CI a missing hypothesis fails the run
+else:
+    pytest.importorskip("hypothesis")
+from hypothesis import HealthCheck, event, settings  # noqa: E402
+from hypothesis import strategies as st  # noqa: E402
+from hypothesis.stateful import RuleBasedStateMachine, invariant, rule  # noqa: E402
+
+import _velora  # noqa: E402
+from verilog_tools import (ALLOWED_VERILATOR_WARNINGS, HAVE_IVERILOG, HAVE_SLANG, HAVE_VERILATOR,  # noqa: E402
+                           identifier_chars, iverilog_check, lint, slang_check)
+
+EXAMPLES = int(os.environ.get("VELORA_FUZZ_EXAMPLES", "30"))
+STEPS = int(os.environ.get("VELORA_FUZZ_STEPS", "60"))
+# Emitted designs per example judged by the tools (the first ones).
+TOOL_CHECKS = int(os.environ.get("VELORA_FUZZ_TOOL_CHECKS", "1"))
+# A call that takes longer than this has hung: the process dumps its stacks
+# and exits.
+HANG_SECONDS = 120
+
+ALLOWED = (TypeError, ValueError, OverflowError, IndexError, RuntimeError, OSError)
+
+# Random designs choose their own names and leave registers unassigned; the
+# warnings this causes are theirs, not the text's.
+FUZZ_VERILATOR_WARNINGS = {
+    **ALLOWED_VERILATOR_WARNINGS,
+    "SYMRSVDWORD": "a chosen name that is a C++ keyword",
+    "UNDRIVEN": "components the random design never assigns",
+    "UNUSEDPARAM": "unused parameters",
+}
+
+
+class UserIndexError(Exception):
+    """Raised by a user's own __index__; must reach the caller unchanged."""
+
+
+class BadIndex:
+    def __index__(self):
+        raise UserIndexError("from __index__")
+
+
+def is_fatal(exc):
+    return not isinstance(exc, Exception) and type(exc).__name__ == "FatalError"
+
+
+# ---------------------------------------------------------------- values
+
+AWKWARD = ["a b", "x\\y", "ünï", "new\nline", 'q"', "*/", "/*", "`x", "#", "*", "module", "always", "logic", "",
+           "1x", "$x", "clk", "mrst", "a.b", "a/b", "..", "a\0b", "WIRE_clk_1", "MODULE_top_0", "IO_OUT_x",
+           'x(); initial $display("INJECTED"); endmodule\nmodule y']
+
+simple_names = st.sampled_from(["a", "b", "r", "w", "x", "top", "sub", "s", "v", "m"])
+names = st.one_of(
+    *[simple_names] * 9,
+    st.sampled_from(AWKWARD),
+    st.sampled_from(AWKWARD),
+    st.text(max_size=12),
+    st.text(alphabet="ab_", min_size=200, max_size=300),
+)
+widths = st.one_of(st.integers(1, 16), st.integers(1, 130), st.sampled_from(
+    [0, -1, 65, 2**31 - 1, 2**31, -(2**31), -(2**31) - 1, 2**40]))
+index_widths = st.one_of(st.integers(1, 6), st.sampled_from([0, -2, 28, 29, 64, 2**31 - 1, 2**31]))
+big_ints = st.one_of(st.integers(-5, 300), st.integers(), st.sampled_from([2**64 - 1, 2**64, -(2**100), 10**40]))
+junk = st.one_of(st.none(), st.just("x"), st.floats(allow_nan=True), st.just(b"x"), st.just([1, 2]),
+                 st.just(BadIndex()), st.just(object()), st.just(True), st.integers(-3, 3))
+
+
+top_file_names = st.one_of(*[st.just("top")] * 6, names, junk)
+
+
+def maybe_junk(strategy, p_junk=8):
+    """`strategy` most of the time, a value of any type now and then."""
+    return st.one_of(*([strategy] * p_junk), junk)
+
+
+def slices():
+    bounds = st.one_of(st.integers(-2, 20), st.sampled_from([2**31 - 1, -(2**31), 2**31, BadIndex()]))
+    return st.builds(lambda a, b: _velora.Slice(a, b), st.integers(-1, 16), st.integers(-1, 20)) | \
+        st.builds(lambda a, b: (a, b), bounds, bounds)  # made at call time, may raise
+
+
+class Need:
+    """An argument the machine fills from its state at call time."""
+
+    def __init__(self, what):
+        self.what = what
+
+
+def ident_of(cls):
+    return Need(cls)
+
+
+# Parameter name -> what to pass. Teach a new parameter name here.
+PARAMETERS = {
+    "name": names,
+    "io_name": names,
+    "bit_width": widths,
+    "index_width": index_widths,
+    "init_val": big_ints,
+    "limbs": st.one_of(st.lists(big_ints, max_size=4), st.just("12"), st.just([BadIndex()])),
+    "is_read": st.booleans(),
+    "is_input": st.booleans(),
+    "priority": st.one_of(st.integers(-5, 200), st.sampled_from([2**31 - 1, 2**31, BadIndex()])),
+    "src": st.one_of(st.just(Need("HcpIdent")), big_ints),
+    "src_slice": st.one_of(st.none(), slices()),
+    "des_slice": st.one_of(st.none(), slices()),
+    "hcp_i": ident_of("HcpIdent"),
+    "des_i": ident_of("HcpIdent"),
+    "reg_i": ident_of("HcpIdent"),
+    "wire_i": ident_of("HcpIdent"),
+    "reset_val_i": ident_of("HcpIdent"),
+    "default_val_i": ident_of("HcpIdent"),
+    "master_mem_blk_i": ident_of("HcpIdent"),
+    "index_ident": ident_of("HcpIdent"),
+    "module_i": ident_of("ModuleIdent"),
+    "block_i": ident_of("FlowBlockIdent"),
+}
+
+
+def signature_params(method):
+    """The parameter names of a method from its text signature."""
+    text = method.__text_signature__ or "()"
+    inner = text[text.index("(") + 1:text.rindex(")")]
+    params = []
+    for part in inner.split(","):
+        part = part.strip().split("=")[0].strip()
+        if part and part not in ("$self", "/", "*"):
+            params.append(part)
+    return params
+
+
+ARENA_METHODS = sorted(n for n in dir(_velora.ModelArena) if not n.startswith("_"))
+
+
+def test_every_parameter_has_a_strategy():
+    unknown = {(m, p) for m in ARENA_METHODS for p in signature_params(getattr(_velora.ModelArena, m))
+               if p not in PARAMETERS}
+    assert not unknown, f"teach PARAMETERS these parameters: {sorted(unknown)}"
+
+
+# ---------------------------------------------------------------- the machine
+
+
+class Owner:
+    """A live ModelArena or BackendVerilog, with the identifiers it made."""
+
+    def __init__(self, obj):
+        self.obj = obj
+
+
+class ApiMachine(RuleBasedStateMachine):
+    def __init__(self):
+        super().__init__()
+        self.arenas = [Owner(_velora.ModelArena())]
+        self.backends = []
+        # Identifiers by class, with the arena object that made them (which
+        # may be discarded or handed over since).
+        self.idents = {"HcpIdent": [], "ModuleIdent": [], "FlowBlockIdent": []}
+        self.out_dir = Path(tempfile.mkdtemp(prefix="velora_fuzz_"))
+        self.tool_checks_left = TOOL_CHECKS
+        self.tops = {}  # id(arena object) -> the top module grow_a_design set
+        self._warnings = warnings.catch_warnings()
+        self._warnings.__enter__()
+        warnings.simplefilter("ignore")
+
+    def teardown(self):
+        self._warnings.__exit__(None, None, None)
+        shutil.rmtree(self.out_dir, ignore_errors=True)
+        # Releasing every model, broken ones included, must not crash.
+        self.arenas.clear()
+        self.backends.clear()
+
+    # ---- calls
+
+    def guarded(self, owner, pool, fn, *args, **kwargs):
+        """Calls `fn`, checking the exception invariant; discards the owner
+        after a fatal error. Returns (result, ok)."""
+        faulthandler.dump_traceback_later(HANG_SECONDS, exit=True)
+        try:
+            return fn(*args, **kwargs), True
+        except ALLOWED as e:
+            if getattr(fn, "__name__", "") in ("emit", "build_flow"):
+                event(f"{fn.__name__}: {type(e).__name__}: {str(e)[:60]}")
+            return None, False
+        except UserIndexError:
+            return None, False
+        except BaseException as e:  # noqa: BLE001 - the invariant is about the class
+            if is_fatal(e):
+                event(f"fatal in {getattr(fn, '__name__', fn)}: {str(e)[:60]}")
+                if owner is not None and owner in pool:
+                    pool.remove(owner)
+                    self.tops.pop(id(owner.obj), None)
+                return None, False
+            raise AssertionError(f"unexpected {type(e).__name__}: {e}") from e
+        finally:
+            faulthandler.cancel_dump_traceback_later()
+
+    def fill(self, data, value, owner):
+        """Resolves `Need` markers and slice pairs into real arguments."""
+        if isinstance(value, Need):
+            pool = self.idents[value.what]
+            mine = [i for (i, o) in pool if o is owner.obj]
+            choice = data.draw(st.integers(0, 9))
+            if mine and choice < 8:
+                return data.draw(st.sampled_from(mine))
+            if pool and choice < 9:
+                return data.draw(st.sampled_from(pool))[0]
+            return data.draw(junk)
+        if isinstance(value, tuple):
+            return _velora.Slice(*value)
+        return value
+
+    def record(self, result, owner):
+        if type(result).__name__ in self.idents:
+            self.idents[type(result).__name__].append((result, owner.obj))
+
+    @rule(data=st.data())
+    def call_arena_method(self, data):
+        if not self.arenas:
+            self.arenas.append(Owner(_velora.ModelArena()))
+        owner = data.draw(st.sampled_from(self.arenas))
+        method = data.draw(st.sampled_from(ARENA_METHODS))
+        params = signature_params(getattr(_velora.ModelArena, method))
+        args = []
+        for p in params:
+            raw = data.draw(PARAMETERS[p], label=p) if not isinstance(PARAMETERS[p], Need) else PARAMETERS[p]
+            try:
+                args.append(self.fill(data, raw, owner))
+            except ALLOWED + (UserIndexError,):
+                return  # a bad Slice was refused at its own construction
+        by_keyword = data.draw(st.booleans())
+        call = getattr(owner.obj, method)
+        if by_keyword:
+            result, ok = self.guarded(owner, self.arenas, call, **dict(zip(params, args)))
+        else:
+            result, ok = self.guarded(owner, self.arenas, call, *args)
+        if ok:
+            self.record(result, owner)
+
+    @rule(data=st.data())
+    def grow_a_design(self, data):
+        if self.arenas:
+            self.grow(data.draw(st.sampled_from(self.arenas)), data)
+
+    def grow(self, owner, data):
+        """The calls of a well-formed design, so that emission is reached: a
+        top module (made and set once per model), optionally a sub-module,
+        components, assignments, ports, and a sequence block."""
+        a = owner.obj
+
+        def call(fn, *args):
+            result, ok = self.guarded(owner, self.arenas, fn, *args)
+            if ok:
+                self.record(result, owner)
+            return result, ok
+
+        top = self.tops.get(id(a))
+        if top is None:
+            top, ok = call(a.mk_module, data.draw(names))
+            if not ok or not call(a.set_top_module, top)[1]:
+                return
+            self.tops[id(a)] = top
+        if not call(a.track_module_at_com_init, top)[1]:
+            return
+        scopes = [top]
+        if data.draw(st.booleans()):
+            child, ok = call(a.mk_module, data.draw(names))
+            if not ok or not call(a.track_module_at_com_init, child)[1]:
+                return
+            scopes.append(child)
+        made = []
+        for _ in range(data.draw(st.integers(0, 4))):
+            kind = data.draw(st.sampled_from(["reg", "wire", "val"]))
+            w = data.draw(st.integers(1, 10))
+            if kind == "reg":
+                h, ok = call(a.mk_reg, data.draw(names), w)
+            elif kind == "wire":
+                h, ok = call(a.mk_wire, data.draw(names), w)
+            else:
+                h, ok = call(a.mk_val, data.draw(names), w, data.draw(st.integers(0, 99)))
+            if not ok:
+                return
+            made.append(h)
+        pool = [i for (i, o) in self.idents["HcpIdent"] if o is a]
+        assignable = [h for h in made if h.hw_type != "VAL"]
+        for h in assignable:
+            if pool and data.draw(st.booleans()):
+                call(a.gen_basic_assign, h, data.draw(st.sampled_from(pool)))
+        for h in made:
+            if data.draw(st.integers(0, 3)) == 0:
+                call(a.mark_as_io, h, data.draw(st.booleans()), data.draw(names))
+        for m in reversed(scopes):
+            if not call(a.untrack_module_at_com_init, m)[1]:
+                return
+        if assignable and data.draw(st.booleans()):
+            # A sequence of assignments in the top module.
+            if not call(a.track_module_at_flow_init, top)[1]:
+                return
+            block, ok = call(a.mk_flow_block_seq, data.draw(names))
+            if not ok or not call(a.initialize_flow_block, block)[1]:
+                return
+            for _ in range(data.draw(st.integers(1, 3))):
+                src = data.draw(st.one_of(st.integers(-2, 300), st.sampled_from(pool)))
+                call(a.gen_basic_assign, data.draw(st.sampled_from(assignable)), src)
+            call(a.check_flow_block_prefinalize, block)
+            call(a.finalize_flow_block, block)
+            call(a.untrack_module_at_flow_init, top)
+
+    @rule(data=st.data())
+    def make_a_slice(self, data):
+        a, b = data.draw(st.tuples(big_ints | junk, big_ints | junk))
+        self.guarded(None, [], _velora.Slice, a, b)
+
+    @rule(data=st.data())
+    def hand_over(self, data):
+        """BackendVerilog(arena): the model moves to the backend; the arena
+        object is left with a fresh model."""
+        if not self.arenas:
+            return
+        owner = data.draw(st.sampled_from(self.arenas))
+        arg = owner.obj if data.draw(st.integers(0, 9)) else data.draw(junk)
+        backend, ok = self.guarded(owner, self.arenas, _velora.BackendVerilog, arg)
+        if ok:
+            self.tops.pop(id(owner.obj), None)
+            # The identifiers made so far belong to the backend's model now.
+            for pool in self.idents.values():
+                for k, (i, o) in enumerate(pool):
+                    if o is owner.obj:
+                        pool[k] = (i, backend)
+            self.backends.append(Owner(backend))
+
+    @rule(data=st.data())
+    def build_hand_over_and_emit(self, data):
+        """set_top_module, build_flow, hand-over and emit in one go."""
+        if not self.arenas:
+            return
+        owner = data.draw(st.sampled_from(self.arenas))
+        a = owner.obj
+        for _ in range(data.draw(st.integers(1, 3))):
+            if owner in self.arenas:
+                self.grow(owner, data)
+        if owner not in self.arenas:
+            return
+        self.guarded(owner, self.arenas, a.build_flow)
+        if owner not in self.arenas:
+            return
+        self.hand_over_owner(owner)
+        self.emit_with(self.backends[-1] if self.backends else None, data)
+
+    def hand_over_owner(self, owner):
+        backend, ok = self.guarded(owner, self.arenas, _velora.BackendVerilog, owner.obj)
+        if ok:
+            self.tops.pop(id(owner.obj), None)
+            for pool in self.idents.values():
+                for k, (i, o) in enumerate(pool):
+                    if o is owner.obj:
+                        pool[k] = (i, backend)
+            self.backends.append(Owner(backend))
+
+    @rule(data=st.data())
+    def emit(self, data):
+        if self.backends:
+            self.emit_with(data.draw(st.sampled_from(self.backends)), data)
+
+    def emit_with(self, owner, data):
+        if owner is None:
+            return
+        out = Path(tempfile.mkdtemp(dir=self.out_dir))
+        top_file = data.draw(top_file_names)
+        out_arg = str(out) if data.draw(st.integers(0, 9)) else data.draw(st.one_of(st.just(str(out / "missing")),
+                                                                                     junk))
+        _, ok = self.guarded(owner, self.backends, owner.obj.emit, out_arg, top_file)
+        event(f"emit {'succeeded' if ok else 'refused'}")
+        if ok:
+            self.check_written(out, top_file)
+
+    def check_written(self, out, top_file):
+        files = sorted(out.glob("*.v"))
+        assert files, "emit succeeded without writing a file"
+        for f in out.rglob("*"):
+            assert f.parent == out, f"{f} written outside the output directory"
+        if self.tool_checks_left <= 0:
+            return
+        self.tool_checks_left -= 1
+        event("emitted design checked by the tools")
+        text = (out / f"{top_file}.v").read_text(encoding="ascii")
+        top = re.search(r"^module (\S+ ?)\(", text, flags=re.M).group(1)
+        work = Path(tempfile.mkdtemp(dir=self.out_dir))
+        if HAVE_IVERILOG or os.environ.get("CI") == "true":
+            iverilog_check(files, work, top=identifier_chars(top))
+        if HAVE_VERILATOR or os.environ.get("CI") == "true":
+            lint(files, top=identifier_chars(top), allowed=FUZZ_VERILATOR_WARNINGS)
+        if HAVE_SLANG or os.environ.get("CI") == "true":
+            slang_check(files, top=top)
+
+    @rule(data=st.data())
+    def call_from_another_thread(self, data):
+        """Objects are bound to their thread: another thread is refused with
+        the fatal error, and the model is discarded."""
+        if not self.arenas:
+            return
+        owner = data.draw(st.sampled_from(self.arenas))
+        seen = []
+
+        def worker():
+            try:
+                owner.obj.get_asm_pri_val()
+                seen.append(None)
+            except BaseException as e:  # noqa: BLE001
+                seen.append(e)
+
+        # A collection of garbage on the worker would release models of
+        # earlier examples there (which leaks them, as it must): collect now.
+        gc.collect()
+        gc.disable()
+        try:
+            t = threading.Thread(target=worker)
+            t.start()
+            t.join(HANG_SECONDS)
+        finally:
+            gc.enable()
+        assert not t.is_alive()
+        assert seen and is_fatal(seen[0]), seen
+        self.arenas.remove(owner)
+        self.tops.pop(id(owner.obj), None)
+
+    @rule()
+    def drop_an_arena(self):
+        """Releasing a model (whatever state it is in) must not crash."""
+        if len(self.arenas) > 1:
+            self.tops.pop(id(self.arenas.pop(0).obj), None)
+
+    @rule()
+    def new_arena(self):
+        if len(self.arenas) < 3:
+            self.arenas.append(Owner(_velora.ModelArena()))
+
+    @invariant()
+    def live_arenas_answer(self):
+        # After every step, whatever failed before, a live arena is free
+        # (not left borrowed) and answers.
+        for owner in self.arenas:
+            assert owner.obj.get_asm_pri_mode() in ("Auto", "Manual")
+
+
+ApiMachine.TestCase.settings = settings(
+    max_examples=EXAMPLES,
+    stateful_step_count=STEPS,
+    deadline=None,
+    derandomize=os.environ.get("VELORA_FUZZ_RANDOM") != "1",
+    suppress_health_check=list(HealthCheck),
+    print_blob=True,
+)
+test_api_state_machine = ApiMachine.TestCase
