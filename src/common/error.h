@@ -3,7 +3,7 @@
 // The model reports every failure as a C++ exception of the class `Error`.
 // Its kind tells the binding layer which Python exception to raise:
 // invariant violations are fatal internal errors, bad user input is a
-// ValueError or TypeError, and a failure of the operating system (a file
+// ValueError, TypeError or IndexError, and a failure of the operating system (a file
 // that cannot be opened or written) is an OSError carrying the system's
 // error number. Error builders are cold and out of line so that the
 // checks on hot paths stay small.
@@ -19,6 +19,7 @@ enum class ErrorKind : unsigned char {
   Fatal,  ///< violated invariant of the model
   Value,  ///< bad value given by the caller
   Type,   ///< arguments the operation cannot use
+  Index,  ///< an index beyond the end of a sequence
   Os,     ///< the operating system refused a request; `os_errno()` says why
 };
 
@@ -38,6 +39,7 @@ class Error : public std::runtime_error {
 [[noreturn]] [[gnu::cold]] void fatal(std::string message);
 [[noreturn]] [[gnu::cold]] void value_error(std::string message);
 [[noreturn]] [[gnu::cold]] void type_error(std::string message);
+[[noreturn]] [[gnu::cold]] void index_error(std::string message);
 [[noreturn]] [[gnu::cold]] void os_error(int os_errno, std::string message);
 
 /// A failed equality test: the fixed heading, the message, then both values

@@ -60,6 +60,20 @@ CALLS = [
     ("initialize_flow_block", lambda o, f: (f.seq,), "seq"),
     ("check_flow_block_prefinalize", lambda o, f: (f.seq,), "seq"),
     ("finalize_flow_block", lambda o, f: (f.seq,), "seq"),
+    ("mk_expression", lambda o, f: ("e", 17, f.wire, o.wire), "wire"),
+    ("mk_expression", lambda o, f: ("e", 17, o.wire, f.wire), "wire"),
+    ("mk_expression", lambda o, f: ("e", 17, 3, f.wire), "wire"),
+    ("mk_expression_single", lambda o, f: ("e", 3, f.wire), "wire"),
+    ("mk_extend_bit", lambda o, f: ("e", f.wire, 12), "wire"),
+    ("gen_mux", lambda o, f: ("m", f.wire, _velora.Slice(0, 1), o.wire, o.wire), "wire"),
+    ("gen_mux", lambda o, f: ("m", o.wire, _velora.Slice(0, 1), f.wire, 1), "wire"),
+    ("gen_mux", lambda o, f: ("m", o.wire, _velora.Slice(0, 1), 1, f.wire), "wire"),
+    ("gen_mux", lambda o, f: ("m", o.wire, _velora.Slice(0, 1), o.wire, f.wire), "wire"),
+    ("gen_any_of", lambda o, f: ("o", [(o.wire, _velora.Slice())] * 4 + [(f.wire, _velora.Slice())]), "wire"),
+    ("gen_any_of", lambda o, f: ("o", [(f.wire, _velora.Slice())]), "wire"),
+    ("gen_sum_cnt", lambda o, f: ("s", [(o.wire, _velora.Slice())] * 4 + [(f.wire, _velora.Slice())]), "wire"),
+    ("gen_rotate_left", lambda o, f: ("r", f.wire, _velora.Slice(), 1), "wire"),
+    ("gen_rotate_right", lambda o, f: ("r", f.wire, _velora.Slice(), 1), "wire"),
 ]
 
 

@@ -1,6 +1,7 @@
-// The block kinds without a compiler yet follow their own element rules on
-// the flow-block stack: what they accept, their check_prefinalize texts and
-// their "has not been built" messages.
+// The block kinds besides seq and par (the conditional kinds, and those still
+// without a compiler) follow their own element rules on the flow-block
+// stack: what they accept, their check_prefinalize texts and their "has not
+// been built" messages.
 #include <gtest/gtest.h>
 
 #include "flow_test_support.h"
@@ -25,7 +26,7 @@ class DeferredKinds : public FlowTest, public ::testing::WithParamInterface<Kind
 
 TEST_P(DeferredKinds, ElementsPrefinalizeAndSummaries) {
   const KindRulesCase& c = GetParam();
-  const FlowBlockIdent b = make_flow_block_record(arena, c.type, "k");
+  const FlowBlockIdent b = any_block(c.type, "k");
   const NcpIdent asm_node(NodeType::Asm, false, "n");
   if (c.asm_refusal == nullptr) {
     arena.take_flow_block(b, [&](FlowBlock& blk) { blk.add_element_in_flow_block(asm_node); });
@@ -38,7 +39,7 @@ TEST_P(DeferredKinds, ElementsPrefinalizeAndSummaries) {
     EXPECT_EQ(call(b, [&](FlowBlock& blk) { blk.add_element_in_flow_block(asm_node); }), c.asm_refusal);
     EXPECT_TRUE(base(b).basic_nodes.empty());
   }
-  const FlowBlockIdent empty = make_flow_block_record(arena, c.type, "e");
+  const FlowBlockIdent empty = any_block(c.type, "e");
   const std::optional<std::string> text = arena.check_flow_block_prefinalize(empty);
   if (c.empty_text == nullptr)
     EXPECT_EQ(text, std::nullopt);
@@ -70,8 +71,9 @@ INSTANTIATE_TEST_SUITE_P(
                       "cond elif/else block has no body sub-block", "cond elif/else block has not been built", false},
         KindRulesCase{FlowBlockType::ZeroCondIf, nullptr, nullptr, "it has not generated yet", true},
         KindRulesCase{FlowBlockType::ZeroCondElif, nullptr, nullptr, nullptr, false},
+        // An empty zstate is refused by its check: it would assign nothing.
         KindRulesCase{FlowBlockType::ZeroSwitch, "FlowBlockZeroSwitch add_element_in_flow_block shouldn't be called!",
-                      nullptr, "zero-switch has not been built yet", true},
+                      "zero-switch 'e' has no assignment", "zero-switch has not been built yet", true},
         KindRulesCase{FlowBlockType::ZeroSwitchCase, nullptr, nullptr, nullptr, false},
         KindRulesCase{FlowBlockType::WhileLoop, "while block does not accept direct asm nodes; use a sub-block",
                       "while block must have one body block", "while block has not been built", false},
@@ -107,12 +109,12 @@ class DeferredSubBlocks : public FlowTest, public ::testing::WithParamInterface<
 
 TEST_P(DeferredSubBlocks, Rules) {
   const SubCase& c = GetParam();
-  const FlowBlockIdent b = make_flow_block_record(arena, c.type, "k");
+  const FlowBlockIdent b = any_block(c.type, "k");
   std::string msg;
   try {
     arena.take_flow_block(b, [&](FlowBlock& blk) {
-      blk.add_sub_flow_block(make_flow_block_record(arena, c.first, "a"));
-      if (c.second) blk.add_sub_flow_block(make_flow_block_record(arena, *c.second, "b"));
+      blk.add_sub_flow_block(any_block(c.first, "a"));
+      if (c.second) blk.add_sub_flow_block(any_block(*c.second, "b"));
     });
   } catch (const Error& e) {
     msg = first_line(e.what());
@@ -157,11 +159,11 @@ class DeferredConBlocks : public FlowTest, public ::testing::WithParamInterface<
 
 TEST_P(DeferredConBlocks, Rules) {
   const ConCase& c = GetParam();
-  const FlowBlockIdent b = make_flow_block_record(arena, c.type, "k");
+  const FlowBlockIdent b = any_block(c.type, "k");
   std::string msg;
   try {
     arena.take_flow_block(b, [&](FlowBlock& blk) {
-      blk.add_con_flow_block(make_flow_block_record(arena, c.con, "c"));
+      blk.add_con_flow_block(any_block(c.con, "c"));
     });
   } catch (const Error& e) {
     msg = first_line(e.what());
@@ -196,10 +198,10 @@ TEST_F(FlowTest, CondChainOnTheStackWithABody) {
   // cif { seq } cselse { seq } inside a seq; the chain passes its checks
   // and the front end's usual order of calls works end to end.
   const FlowBlockIdent outer = open_seq("outer");
-  const FlowBlockIdent cif = open(make_flow_block_record(arena, FlowBlockType::CondIf, "cif"));
+  const FlowBlockIdent cif = open(any_block(FlowBlockType::CondIf, "cif"));
   seq_of(1, "then");
   close(cif);
-  const FlowBlockIdent cselse = open(make_flow_block_record(arena, FlowBlockType::CondElif, "else"));
+  const FlowBlockIdent cselse = open(any_block(FlowBlockType::CondElif, "else"));
   seq_of(1, "else_body");
   close(cselse);
   assign(2);

@@ -43,17 +43,34 @@ struct KindCase {
   bool chain_master;
 };
 
-class FlowKinds : public FlowStack, public ::testing::WithParamInterface<KindCase> {};
+class FlowKinds : public FlowStack, public ::testing::WithParamInterface<KindCase> {
+ protected:
+  static bool has_compiler(FlowBlockType t) {
+    switch (t) {
+      case FlowBlockType::Sequential:
+      case FlowBlockType::Parallel:
+      case FlowBlockType::CondIf:
+      case FlowBlockType::CondElif:
+      case FlowBlockType::ZeroCondIf:
+      case FlowBlockType::ZeroCondElif:
+      case FlowBlockType::ZeroSwitch:
+      case FlowBlockType::ZeroSwitchCase:
+      case FlowBlockType::Pick:
+      case FlowBlockType::PickIf: return true;
+      default: return false;
+    }
+  }
+};
 
 TEST_P(FlowKinds, EveryKindHasItsGroupPolicyAndBuildRefusal) {
   const KindCase& c = GetParam();
-  const FlowBlockIdent b = make_flow_block_record(arena, c.type, "k");
+  const FlowBlockIdent b = any_block(c.type, "k");
   EXPECT_EQ(b.block_type, c.type);
   EXPECT_EQ(b.join_policy, c.policy);
   EXPECT_EQ(b.chain_master, c.chain_master);
   EXPECT_EQ(base(b).ident, b);
   EXPECT_EQ(b.ident_base.abs_name(), std::string(printed(c.type)) + "_k_" + gid(b));
-  if (c.type == FlowBlockType::Sequential || c.type == FlowBlockType::Parallel) return;
+  if (has_compiler(c.type)) return;
   arena.take_flow_block(b, [&](FlowBlock& blk) { blk.get_base_mut().clk_srcs.push_back(flag); });
   EXPECT_EQ(fatal_message([&] { arena.build_hw_master(b); }),
             std::string(printed(c.type)) + " blocks cannot be built yet");
@@ -82,12 +99,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(FlowStack, ChainHeadStaysLazilyClosedAndTakesItsContinuation) {
   const FlowBlockIdent s = open_seq("outer");
-  const FlowBlockIdent cif = open(make_flow_block_record(arena, FlowBlockType::CondIf, "cif"));
+  const FlowBlockIdent cif = open(any_block(FlowBlockType::CondIf, "cif"));
   arena.finalize_flow_block(cif, false);
   EXPECT_TRUE(on_top(cif, BlockTrackStatus::LazyClosed));
   ASSERT_EQ(stack().size(), 2u);
 
-  const FlowBlockIdent elif = open(make_flow_block_record(arena, FlowBlockType::CondElif, "elif"));
+  const FlowBlockIdent elif = open(any_block(FlowBlockType::CondElif, "elif"));
   ASSERT_EQ(stack().size(), 3u);  // nested above the lazily closed head
   EXPECT_TRUE(on_top(elif, BlockTrackStatus::Open));
   arena.finalize_flow_block(elif, false);
@@ -109,7 +126,7 @@ TEST_F(FlowStack, ChainHeadStaysLazilyClosedAndTakesItsContinuation) {
 
 TEST_F(FlowStack, ClosingTheParentClosesALazilyClosedHeadFirst) {
   const FlowBlockIdent s = open_seq("outer");
-  const FlowBlockIdent cif = open(make_flow_block_record(arena, FlowBlockType::CondIf, "cif"));
+  const FlowBlockIdent cif = open(any_block(FlowBlockType::CondIf, "cif"));
   arena.finalize_flow_block(cif, false);
   arena.finalize_flow_block(s, false);
   EXPECT_TRUE(stack().empty());
@@ -121,7 +138,7 @@ TEST_F(FlowStack, ClosingTheParentClosesALazilyClosedHeadFirst) {
 
 TEST_F(FlowStack, AnAssignmentClosesALazilyClosedHeadFirst) {
   const FlowBlockIdent s = open_seq("outer");
-  const FlowBlockIdent cif = open(make_flow_block_record(arena, FlowBlockType::CondIf, "cif"));
+  const FlowBlockIdent cif = open(any_block(FlowBlockType::CondIf, "cif"));
   arena.finalize_flow_block(cif, false);
   const NcpIdent n = assign(0);
   ASSERT_EQ(stack().size(), 1u);
@@ -138,7 +155,7 @@ TEST_F(FlowStack, AssignmentsOutsideBlocksGoToTheTopModule) {
   ASSERT_EQ(top_module().basic_nodes_i.size(), 1u);
   EXPECT_TRUE(same(top_module().basic_nodes_i[0], n));
   // Also when the only entry is a lazily closed head: it is closed first.
-  const FlowBlockIdent cif = open(make_flow_block_record(arena, FlowBlockType::CondIf, "cif"));
+  const FlowBlockIdent cif = open(any_block(FlowBlockType::CondIf, "cif"));
   arena.finalize_flow_block(cif, false);
   assign(1);
   EXPECT_TRUE(stack().empty());
@@ -156,7 +173,7 @@ TEST_F(FlowStack, FinalizeProcedure) {
   arena.finalize_flow_procedure();  // empty stack: nothing
   EXPECT_TRUE(top_module().flow_blocks.empty());
 
-  const FlowBlockIdent cif = open(make_flow_block_record(arena, FlowBlockType::CondIf, "cif"));
+  const FlowBlockIdent cif = open(any_block(FlowBlockType::CondIf, "cif"));
   arena.finalize_flow_block(cif, false);
   arena.finalize_flow_procedure();
   EXPECT_TRUE(stack().empty());
@@ -244,8 +261,8 @@ TEST_F(FlowStack, SkeletonQuery) {
   const FlowBlockIdent p = open(arena.mk_flow_block_par_auto("p"));
   EXPECT_EQ(arena.get_last_skeleton_flow_block_type(), FlowBlockType::Parallel);
   const FlowBlockIdent s = open_seq("s");
-  open(make_flow_block_record(arena, FlowBlockType::CondIf, "c"));
-  open(make_flow_block_record(arena, FlowBlockType::WhileLoop, "w"));
+  open(any_block(FlowBlockType::CondIf, "c"));
+  open(any_block(FlowBlockType::WhileLoop, "w"));
   EXPECT_EQ(arena.get_last_skeleton_flow_block_type(), FlowBlockType::Sequential);
   (void)p;
   (void)s;
@@ -254,7 +271,7 @@ TEST_F(FlowStack, SkeletonQuery) {
 TEST_F(FlowStack, SeqAndParAcceptance) {
   const FlowBlockIdent s = arena.mk_flow_block_seq("s");
   const FlowBlockIdent p = arena.mk_flow_block_par_auto("p");
-  const FlowBlockIdent elif = make_flow_block_record(arena, FlowBlockType::CondElif, "e");
+  const FlowBlockIdent elif = any_block(FlowBlockType::CondElif, "e");
   const NcpIdent not_asm(NodeType::State, false, "st");
   for (const FlowBlockIdent& b : {s, p}) {
     EXPECT_EQ(first_line(fatal_message(
@@ -297,7 +314,7 @@ TEST_P(Prefinalize, Texts) {
   for (int i = 0; i < c.subs; ++i) seq_of(1, "inner");
   if (c.con)
     arena.take_flow_block(b, [&](FlowBlock& blk) {
-      blk.get_base_mut().push_con_block(make_flow_block_record(arena, FlowBlockType::CondElif, "e"));
+      blk.get_base_mut().push_con_block(any_block(FlowBlockType::CondElif, "e"));
     });
   const std::optional<std::string> got = arena.check_flow_block_prefinalize(b);
   if (c.text == nullptr)
@@ -319,8 +336,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PrefinalizeCase{true, 0, 2, false, nullptr}));
 
 TEST_F(FlowStack, TypedTakesCheckTheType) {
-  const FlowBlockIdent elif = make_flow_block_record(arena, FlowBlockType::CondElif, "e");
-  const FlowBlockIdent pif = make_flow_block_record(arena, FlowBlockType::PickIf, "p");
+  const FlowBlockIdent elif = any_block(FlowBlockType::CondElif, "e");
+  const FlowBlockIdent pif = any_block(FlowBlockType::PickIf, "p");
   EXPECT_EQ(arena.blocks().take_as<FlowBlockCondElif>(elif, "test")->base.ident, elif);
   EXPECT_EQ(arena.blocks().take_as<FlowBlockPickIf>(pif, "test")->base.ident, pif);
   EXPECT_FALSE(arena.blocks().is_taken(elif));
@@ -391,7 +408,7 @@ TEST_F(CondSlice, WholeAbsentOrInvalidSlicesUseTheSignalItself) {
 TEST_F(FlowStack, SubBlockScanSplitsByPolicyAndRefusesConFlow) {
   const FlowBlockIdent p = arena.mk_flow_block_par_auto("p");
   const FlowBlockIdent s1 = arena.mk_flow_block_seq("s1");
-  const FlowBlockIdent z = make_flow_block_record(arena, FlowBlockType::ZeroCondIf, "z");
+  const FlowBlockIdent z = any_block(FlowBlockType::ZeroCondIf, "z");
   const FlowBlockIdent s2 = arena.mk_flow_block_seq("s2");
   arena.take_flow_block(p, [&](FlowBlock& b) {
     b.add_sub_flow_block(s1);
@@ -407,7 +424,7 @@ TEST_F(FlowStack, SubBlockScanSplitsByPolicyAndRefusesConFlow) {
   EXPECT_EQ(base(p).sub_block_keys, (std::vector<std::uint32_t>{0, 1, 2}));
 
   arena.take_flow_block(p, [&](FlowBlock& b) {
-    b.add_sub_flow_block(make_flow_block_record(arena, FlowBlockType::CondElif, "e"));
+    b.add_sub_flow_block(any_block(FlowBlockType::CondElif, "e"));
   });
   EXPECT_EQ(fatal_message([&] { base(p).scan_sub_blocks_by_policy(); }),
             "scan_sub_blocks_by_policy: ConFlow not allowed in sub_blocks_i");

@@ -40,6 +40,23 @@ class FlowTest : public ::testing::Test {
   /// regs[i] <- one, attached to the current scope.
   NcpIdent assign(int i) { return arena.gen_basic_assign(regs[i % regs.size()], one, std::nullopt, -1, -1).node; }
 
+  /// A block of any kind: the conditional kinds from their factories, with
+  /// `flag` as condition or selector and 0 as case value; the kinds without
+  /// a compiler as bare records.
+  FlowBlockIdent any_block(FlowBlockType type, std::string_view name) {
+    switch (type) {
+      case FlowBlockType::CondIf: return make_flow_block_cif(arena, name, flag, std::nullopt, false);
+      case FlowBlockType::CondElif: return make_flow_block_cselif(arena, name, flag, std::nullopt);
+      case FlowBlockType::ZeroCondIf: return make_flow_block_zif(arena, name, flag, std::nullopt);
+      case FlowBlockType::ZeroCondElif: return make_flow_block_zelif(arena, name, flag, std::nullopt);
+      case FlowBlockType::ZeroSwitch: return make_flow_block_zstate(arena, name, flag);
+      case FlowBlockType::ZeroSwitchCase: return make_flow_block_zcase(arena, name, 0);
+      case FlowBlockType::Pick: return make_flow_block_pick(arena, name);
+      case FlowBlockType::PickIf: return make_flow_block_pif(arena, name, flag, std::nullopt);
+      default: return make_flow_block_record(arena, type, name);
+    }
+  }
+
   FlowBlockIdent open(FlowBlockIdent b) {
     arena.initialize_flow_block(b);
     return b;

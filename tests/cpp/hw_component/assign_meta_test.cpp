@@ -143,7 +143,6 @@ TEST_F(AssignMetas, IfElseWhereOnlyTheIfBranchAssignsY) {
   EXPECT_EQ(pool.groups[0].cond_rel_vecs, std::vector<HcpIdent>{c1});
   EXPECT_EQ(pool.groups[0].update_events, (OptUes{xa.ue, xb.ue}));
   EXPECT_EQ(pool.groups[1].cond_rel_vecs, std::vector<HcpIdent>{c1});
-  EXPECT_EQ(pool.groups[1].update_events, (OptUes{ya.ue, std::nullopt}));
 
   std::vector<AssignMeta> merged = pool.gen_assign_metas(arena);
   ASSERT_EQ(merged.size(), 2u);
@@ -152,8 +151,10 @@ TEST_F(AssignMetas, IfElseWhereOnlyTheIfBranchAssignsY) {
   EXPECT_EQ(cx.ues, (OptUes{xa.ue, xb.ue}));
   EXPECT_TRUE(cx.is_last_occure);
   const UeCond& cy = cond(merged[1].ue);
+  // The else branch assigns nothing to y: an empty else entry.
   EXPECT_EQ(cy.conds, (OptConds{c1, std::nullopt}));
   EXPECT_EQ(cy.ues, (OptUes{ya.ue, std::nullopt}));
+  EXPECT_TRUE(cy.is_last_occure);
   EXPECT_EQ(merged[1].clk_mode, ClockMode::ClkUnused);
 }
 
@@ -197,6 +198,49 @@ TEST_F(AssignMetas, GroupStartingAtALaterBranchIsGuardedByRelativeConditions) {
   EXPECT_EQ(rx.ues, (OptUes{xa.ue, std::nullopt, std::nullopt}));
 }
 
+TEST_F(AssignMetas, BranchesBetweenAGroupsEntriesGetEmptyEntries) {
+  // if c1: x=a  elif c2: y=b  else: x=e  -- x must not take e while c2
+  // holds, so the elif stays in x's conditional as an empty entry.
+  AssignMetaIfPool pool;
+  AssignMeta xa = meta(x), yb = meta(y), xe = meta(x);
+  pool.insert_asms(arena, c1, k1, {xa});
+  pool.insert_asms(arena, c2, k2, {yb});
+  pool.insert_asms(arena, std::nullopt, k3, {xe});
+  const UeCond& rx = cond(pool.gen_assign_metas(arena)[0].ue);
+  EXPECT_EQ(rx.conds, (OptConds{k1, c2, std::nullopt}));
+  EXPECT_EQ(rx.ues, (OptUes{xa.ue, std::nullopt, xe.ue}));
+  EXPECT_TRUE(rx.is_last_occure);
+}
+
+// While a chain is filled, an insertion visits only the groups of the
+// destinations it assigns (each group holds its entries up to its last
+// assigning branch); the merged events still get an entry for every later
+// branch.
+TEST_F(AssignMetas, AChainOfBranchesWithTheirOwnDestinationsIsFilledWithoutVisitingEveryGroup) {
+  constexpr int kBranches = 200;
+  std::vector<HcpIdent> des;
+  for (int i = 0; i < kBranches; ++i) des.push_back(arena.make_wire(true, "d" + std::to_string(i), 4));
+  AssignMetaIfPool if_pool;
+  AssignMetaSwitchPool switch_pool;
+  for (int i = 0; i < kBranches; ++i) {
+    if_pool.insert_asms(arena, i == 0 ? std::optional<HcpIdent>(c1) : std::optional<HcpIdent>(c2), k1,
+                        {meta(des[i])});
+    switch_pool.insert_asms(arena, x, i, {meta(des[i])});
+  }
+  ASSERT_EQ(if_pool.groups.size(), static_cast<std::size_t>(kBranches));
+  ASSERT_EQ(switch_pool.groups.size(), static_cast<std::size_t>(kBranches));
+  for (int i = 0; i < kBranches; ++i) {
+    EXPECT_EQ(if_pool.groups[i].update_events.size(), 1u);
+    EXPECT_EQ(switch_pool.groups[i].match_vals, std::vector<std::int32_t>{i});
+  }
+  const std::vector<AssignMeta> ifs = if_pool.gen_assign_metas(arena);
+  const std::vector<AssignMeta> cases = switch_pool.gen_assign_metas(arena);
+  for (int i = 0; i < kBranches; ++i) {
+    EXPECT_EQ(cond(ifs[i].ue).ues.size(), static_cast<std::size_t>(kBranches - i)) << i;
+    EXPECT_EQ(sw(cases[i].ue).sub_stmts.size(), static_cast<std::size_t>(kBranches - i)) << i;
+  }
+}
+
 TEST_F(AssignMetas, GroupStartingAtTheElseBranchIsGuardedByItsRelativeCondition) {
   AssignMetaIfPool pool;
   AssignMeta xa = meta(x), ye = meta(y);
@@ -228,7 +272,7 @@ TEST_F(AssignMetas, IfPoolFailures) {
   pool.insert_asms(arena, c1, k1, {meta(x)});
   pool.insert_asms(arena, std::nullopt, k2, {meta(x)});
   // A head group takes no branch after its else branch.
-  EXPECT_EQ(first_line(fatal_message([&] { pool.insert_asms(arena, c2, k3, {}); })),
+  EXPECT_EQ(first_line(fatal_message([&] { pool.insert_asms(arena, c2, k3, {meta(x)}); })),
             not_equal_heading("the number of cond and ue should match"));
   AssignMetaIfGroup bad{x, {c1}, {meta(x).ue, meta(x).ue, meta(x).ue}, true};
   EXPECT_EQ(fatal_message([&] { bad.gen_assign_meta(arena); }),
@@ -254,8 +298,13 @@ TEST_F(AssignMetas, SwitchGroupsStartAtTheirFirstCase) {
   EXPECT_EQ(s.sub_stmt_idxs, std::vector<std::int32_t>{2});
   EXPECT_EQ(s.sub_stmts, (OptUes{x2.ue}));
   EXPECT_EQ(merged[1].clk_mode, ClockMode::ClkUnused);
+  // A case that does not assign x gives it an empty entry.
   pool.insert_asms(arena, sel, 3, {});
-  EXPECT_EQ(pool.groups[1].update_events, (OptUes{x2.ue, std::nullopt}));
+  EXPECT_EQ(sw(pool.gen_assign_metas(arena)[1].ue).sub_stmts, (OptUes{x2.ue, std::nullopt}));
+  AssignMeta x0 = meta(x);
+  pool.insert_asms(arena, sel, 0, {x0});
+  EXPECT_EQ(pool.groups[1].match_vals, (std::vector<std::int32_t>{2, 3, 0}));
+  EXPECT_EQ(pool.groups[1].update_events, (OptUes{x2.ue, std::nullopt, x0.ue}));
 }
 
 TEST_F(AssignMetas, SwitchLengthMismatchesFail) {
@@ -263,7 +312,7 @@ TEST_F(AssignMetas, SwitchLengthMismatchesFail) {
   AssignMetaSwitchPool pool;
   pool.insert_asms(arena, sel, 1, {meta(x)});
   pool.groups[0].match_vals.push_back(5);
-  EXPECT_EQ(first_line(fatal_message([&] { pool.insert_asms(arena, sel, 2, {}); })),
+  EXPECT_EQ(first_line(fatal_message([&] { pool.insert_asms(arena, sel, 2, {meta(x)}); })),
             not_equal_heading("match_vals and update_events length must match"));
   EXPECT_EQ(first_line(fatal_message([&] { pool.groups[0].gen_assign_meta(arena); })),
             not_equal_heading("match_vals length (2) must equal update_events length (1)"));

@@ -45,6 +45,9 @@ void set_python_error(ModuleState* state) noexcept {
       case velora::ErrorKind::Type:
         PyErr_SetString(PyExc_TypeError, e.what());
         break;
+      case velora::ErrorKind::Index:
+        PyErr_SetString(PyExc_IndexError, e.what());
+        break;
       case velora::ErrorKind::Fatal:
         PyErr_SetString(state->fatal_error, e.what());
         break;

@@ -43,16 +43,34 @@ std::string_view Arg<std::string_view>::convert(ModuleState*, PyObject* obj, con
   return std::string_view(data, static_cast<std::size_t>(size));
 }
 
-std::int32_t Arg<std::int32_t>::convert(ModuleState*, PyObject* obj, const char* name) {
+namespace {
+
+/// The int an argument stands for, which must lie in [lo, hi]: OverflowError
+/// "out of range integral type conversion attempted" otherwise.
+long long ranged_int(PyObject* obj, const char* name, long long lo, long long hi) {
   PyRef value = index_of(obj, name);
   int overflow = 0;
   long long v = PyLong_AsLongLongAndOverflow(value.get(), &overflow);
   if (v == -1 && PyErr_Occurred()) throw PythonErrorSet{};
-  if (overflow != 0 || v < INT32_MIN || v > INT32_MAX) {
+  if (overflow != 0 || v < lo || v > hi) {
     PyErr_SetString(PyExc_OverflowError, "out of range integral type conversion attempted");
     throw PythonErrorSet{};
   }
-  return static_cast<std::int32_t>(v);
+  return v;
+}
+
+}  // namespace
+
+std::int32_t Arg<std::int32_t>::convert(ModuleState*, PyObject* obj, const char* name) {
+  return static_cast<std::int32_t>(ranged_int(obj, name, INT32_MIN, INT32_MAX));
+}
+
+std::uint32_t Arg<std::uint32_t>::convert(ModuleState*, PyObject* obj, const char* name) {
+  return static_cast<std::uint32_t>(ranged_int(obj, name, 0, UINT32_MAX));
+}
+
+std::int64_t Arg<std::int64_t>::convert(ModuleState*, PyObject* obj, const char* name) {
+  return static_cast<std::int64_t>(ranged_int(obj, name, LLONG_MIN, LLONG_MAX));
 }
 
 std::uint64_t Arg<std::uint64_t>::convert(ModuleState*, PyObject* obj, const char* name) {

@@ -44,9 +44,21 @@ template <>
 struct Arg<std::int32_t> {
   static std::int32_t convert(ModuleState*, PyObject* obj, const char* name);
 };
+/// A non-negative int below 2**32 (enumeration indexes); anything else
+/// raises the 32-bit OverflowError.
+template <>
+struct Arg<std::uint32_t> {
+  static std::uint32_t convert(ModuleState*, PyObject* obj, const char* name);
+};
 template <>
 struct Arg<std::uint64_t> {
   static std::uint64_t convert(ModuleState*, PyObject* obj, const char* name);
+};
+/// Within 64 signed bits, else "out of range integral type conversion
+/// attempted".
+template <>
+struct Arg<std::int64_t> {
+  static std::int64_t convert(ModuleState*, PyObject* obj, const char* name);
 };
 template <>
 struct Arg<bool> {
@@ -103,5 +115,11 @@ PyObject* to_python(ModuleState* state, bool value);
 PyObject* to_python(ModuleState* state, std::int32_t value);
 PyObject* to_python(ModuleState* state, std::int64_t value);
 PyObject* to_python(ModuleState* state, std::uint64_t value);
+/// None for nothing.
+template <class T>
+PyObject* to_python(ModuleState* state, const std::optional<T>& value) {
+  if (!value) Py_RETURN_NONE;
+  return to_python(state, *value);
+}
 
 }  // namespace velora::py

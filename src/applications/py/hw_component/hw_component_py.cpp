@@ -8,6 +8,7 @@
 
 #include "applications/py/model/method_tables.h"
 #include "backends/verilog/hw_component/hcp_vb.h"
+#include "model/arena_impl_comb.h"
 #include "model/hw_component/basic_assign.h"
 #include "model/hw_component/common/hcp_assign.h"
 
@@ -15,8 +16,7 @@ namespace velora::py {
 
 velora::HcpIdent make_const_val(velora::ModelArena& model, std::string_view name, const velora::BigInt& value,
                                 std::int32_t width) {
-  std::string rel(name);
-  rel += "_c";
+  const std::string rel = velora::const_name(name);
   if (width <= 0) return model.make_val(true, rel, width, 0);
   std::vector<std::uint64_t> limbs = velora::reduce(value, static_cast<std::uint64_t>(width));
   if (width > 64) return model.make_val_vv(true, rel, width, limbs);

@@ -31,8 +31,12 @@ PyMethodDef* method_table() {
     auto* t = new MethodTable();
     add_module_methods(*t);
     add_hw_component_methods(*t);
+    add_comb_methods(*t);
     add_asm_priority_methods(*t);
     add_flow_block_methods(*t);
+    add_cond_flow_block_methods(*t);
+    add_arb_methods(*t);
+    add_dyn_counter_methods(*t);
     t->push_back(PyMethodDef{nullptr, nullptr, 0, nullptr});
     return t->data();
   }();

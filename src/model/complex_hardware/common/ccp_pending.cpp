@@ -5,8 +5,6 @@
 
 namespace velora {
 
-VELORA_CCP_NO_GROUP(Arb)
 VELORA_CCP_NO_GROUP(Karray)
-VELORA_CCP_NO_GROUP(DynCounter)
 
 }  // namespace velora

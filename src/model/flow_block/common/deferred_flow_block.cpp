@@ -10,20 +10,12 @@ namespace velora {
 
 // The block kinds without a compiler yet, one line each.
 #define VELORA_DEFERRED_KINDS_(X) \
-  X(CondIf)                       \
-  X(CondElif)                     \
-  X(ZeroCondIf)                   \
-  X(ZeroCondElif)                 \
-  X(ZeroSwitch)                   \
-  X(ZeroSwitchCase)               \
   X(WhileLoop)                    \
   X(DoWhile)                      \
   X(CounterLoop)                  \
   X(Wait)                         \
   X(Pipeline)                     \
-  X(Zync)                         \
-  X(Pick)                         \
-  X(PickIf)
+  X(Zync)
 
 namespace {
 
@@ -31,35 +23,20 @@ using Sub = DeferredKindRules::Sub;
 using Con = DeferredKindRules::Con;
 constexpr FlowBlockType kAnyType = FlowBlockType::Sequential;  // unused by the rule
 
-constexpr const char* kZeroSubMsg = "zero-cond-if sub blocks must have BasicNodeFlow join policy";
+// The row of a kind that has a record of its own; never read.
+constexpr DeferredKindRules kOwnRecord = {nullptr, DeferredKindRules::Sub::None, "", kAnyType,
+                                          DeferredKindRules::Con::NotSupported, "", kAnyType, "", false};
 
-// One row per block type, in FlowBlockType order. Sequential and Parallel
-// have records of their own; their rows are never read.
+// One row per block type, in FlowBlockType order.
 constexpr DeferredKindRules kRules[kFlowBlockTypeCount] = {
-    /* Sequential */ {nullptr, Sub::None, "", kAnyType, Con::NotSupported, "", kAnyType, "", false},
-    /* Parallel */ {nullptr, Sub::None, "", kAnyType, Con::NotSupported, "", kAnyType, "", false},
-    /* CondIf */
-    {"cond block does not accept direct asm nodes; use a sub-block", Sub::OneBody,
-     "cond block already has a body sub-block", kAnyType, Con::Any, "", kAnyType, "cond block has not been built",
-     false},
-    /* CondElif */
-    {"cond elif/else block does not accept direct asm nodes; use a sub-block", Sub::OneBody,
-     "cond elif/else already has a body sub-block", kAnyType, Con::NotSupported, "", kAnyType,
-     "cond elif/else block has not been built", false},
-    /* ZeroCondIf */
-    {nullptr, Sub::BasicFlowOnly, kZeroSubMsg, kAnyType, Con::TypeOnly, "zero-cond-if con blocks must be ZeroCondElif",
-     FlowBlockType::ZeroCondElif, "it has not generated yet", true},
-    /* ZeroCondElif */
-    {nullptr, Sub::BasicFlowOnly, kZeroSubMsg, kAnyType, Con::Refused, "zlif not supported con flow blocks", kAnyType,
-     nullptr, false},
-    /* ZeroSwitch */
-    {"FlowBlockZeroSwitch add_element_in_flow_block shouldn't be called!", Sub::TypeOnly,
-     "zero-switch sub blocks must be ZeroSwitchCase", FlowBlockType::ZeroSwitchCase, Con::Refused,
-     "FlowBlockZeroSwitch add_con_flow_block shouldn't be called!", kAnyType, "zero-switch has not been built yet",
-     true},
-    /* ZeroSwitchCase */
-    {nullptr, Sub::BasicFlowOnly, "zero-switch-case sub blocks must have BasicNodeFlow join policy", kAnyType,
-     Con::Refused, "zero-switch-case does not accept continuation blocks", kAnyType, nullptr, false},
+    /* Sequential */ kOwnRecord,
+    /* Parallel */ kOwnRecord,
+    /* CondIf */ kOwnRecord,
+    /* CondElif */ kOwnRecord,
+    /* ZeroCondIf */ kOwnRecord,
+    /* ZeroCondElif */ kOwnRecord,
+    /* ZeroSwitch */ kOwnRecord,
+    /* ZeroSwitchCase */ kOwnRecord,
     /* WhileLoop */
     {"while block does not accept direct asm nodes; use a sub-block", Sub::OneBody,
      "while block already has a body sub-block", kAnyType, Con::NotSupported, "", kAnyType,
@@ -82,14 +59,8 @@ constexpr DeferredKindRules kRules[kFlowBlockTypeCount] = {
     /* Zync */
     {nullptr, Sub::BasicFlowOnly, "zync block accepts only basic-flow sub-blocks; use a direct asm node or a basic-flow block",
      kAnyType, Con::NotSupported, "", kAnyType, "zync block has not been built", false},
-    /* Pick */
-    {"pick block does not accept direct asm nodes; use a pif/pidef branch", Sub::TypeOnly,
-     "pick sub blocks must be pif/pidef (PickIf)", FlowBlockType::PickIf, Con::Refused,
-     "pick block does not accept continuation blocks", kAnyType, "pick block has not been built", false},
-    /* PickIf */
-    {"pick branch (pif/pidef) does not accept direct asm nodes; use a sub-block", Sub::OneBody,
-     "pick branch already has a body sub-block", kAnyType, Con::NotSupported, "", kAnyType,
-     "pick branch has not been built", false},
+    /* Pick */ kOwnRecord,
+    /* PickIf */ kOwnRecord,
 };
 
 std::optional<std::string> text(const char* t) { return std::string(t); }
@@ -102,18 +73,6 @@ std::optional<std::string> deferred_check_prefinalize(FlowBlockType type, const 
   const std::size_t subs = base.sub_blocks_i.size();
   const bool cons = !base.con_blocks_i.empty();
   switch (type) {
-    case FlowBlockType::CondIf:
-      if (subs == 0) return text("cond block must have at least one body block");
-      break;
-    case FlowBlockType::CondElif:
-      if (subs == 0) return text("cond elif/else block has no body sub-block");
-      break;
-    case FlowBlockType::Pick:
-      if (subs == 0) return text("pick block must have at least one pif branch");
-      break;
-    case FlowBlockType::PickIf:
-      if (subs == 0) return text("pick branch (pif/pidef) has no body sub-block");
-      break;
     case FlowBlockType::WhileLoop:
       if (subs == 0) return text("while block must have one body block");
       if (cons) return text("while block does not support con blocks");
@@ -139,7 +98,7 @@ std::optional<std::string> deferred_check_prefinalize(FlowBlockType type, const 
         return text("zync block must hold at least one basic node or basic-flow sub-block");
       if (cons) return text("zync block does not support con blocks");
       break;
-    default:  // the four zero-cycle kinds always pass
+    default:
       break;
   }
   return std::nullopt;
@@ -205,6 +164,8 @@ FlowBlockIdent make_flow_block_record(ModelArena& arena, FlowBlockType type, std
     return arena.blocks().insert(DeferredFlowBlock<FlowBlockType::V>(name));
     VELORA_DEFERRED_KINDS_(VELORA_DEFERRED_RECORD_)
 #undef VELORA_DEFERRED_RECORD_
+    default:  // a kind with a record and factories of its own
+      break;
   }
   fatal("FlowBlockType out of range");
 }

@@ -1,6 +1,6 @@
 // Block kinds whose compilers are not written yet.
 //
-// Conditionals, loops, waits, pipeline stages, zync and pick blocks already
+// Loops, waits, pipeline stages and zync blocks already
 // have their place in the arena and on the flow-block stack: they are created
 // as bare records (the kind's join policy and chain_master, no kind-specific
 // fields), and opened, filled, validated and closed by the kind's own rules

@@ -19,6 +19,17 @@ std::optional<NcpIdent> FlowBlock::summarize_as_node() const {
   fatal("summarize_as_node: not supported by this block type");
 }
 
+void FlowBlock::add_closed_child(ModelArena&, const FlowBlockIdent& child) {
+  if (child.join_policy == FlowBlockJoinPolicy::ConFlow)
+    add_con_flow_block(child);
+  else
+    add_sub_flow_block(child);
+}
+
+std::optional<std::string> FlowBlock::check_complete(const ModelArena&) const { return std::nullopt; }
+
+std::optional<std::string> FlowBlock::placement_problem(const FlowBlockStackEntry*) const { return std::nullopt; }
+
 void FlowBlock::adopt_ext_sources(ModelArena&) {}
 
 namespace flow_block_record_detail {

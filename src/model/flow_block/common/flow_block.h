@@ -23,6 +23,7 @@
 namespace velora {
 
 class ModelArena;
+struct FlowBlockStackEntry;
 
 class FlowBlock {
  public:
@@ -50,6 +51,22 @@ class FlowBlock {
   virtual std::optional<NcpIdent> summarize_as_node() const;
   /// Validation before the block is closed: an error text, or nothing.
   virtual std::optional<std::string> check_prefinalize() const = 0;
+
+  /// Hands over a child that was just closed inside this block: a ConFlow
+  /// child to `add_con_flow_block`, any other to `add_sub_flow_block`. A kind
+  /// whose refusals need the rest of the model raises them here (ValueError)
+  /// before anything changes.
+  virtual void add_closed_child(ModelArena& arena, const FlowBlockIdent& child);
+  /// Problems of the block as a finished part of its parent that need the
+  /// rest of the model (ValueError texts), or nothing (the default). The
+  /// arena asks a block when it is checked (unless it heads a chain that may
+  /// still grow), asks the zero-cycle sub-blocks of a block being checked,
+  /// and asks a chain left open at the end of a flow procedure.
+  virtual std::optional<std::string> check_complete(const ModelArena& arena) const;
+  /// The refusal of this block closed inside the stack entry `parent`
+  /// (nullptr: outermost), for kinds that only live inside a particular
+  /// kind; nothing by default.
+  virtual std::optional<std::string> placement_problem(const FlowBlockStackEntry* parent) const;
 
   /// First step of the build, before the common steps: a block that draws
   /// control sources from elsewhere adds them to its own lists here.

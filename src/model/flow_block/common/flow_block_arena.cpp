@@ -55,8 +55,48 @@ void ModelArena::initialize_flow_block(const FlowBlockIdent& block) {
   flow_block_stack.push_back({block, BlockTrackStatus::Open});
 }
 
+namespace {
+
+/// A chain head closed last inside a block stays lazily closed on the stack
+/// above it until the block itself is closed; while the block is checked the
+/// head is counted among its sub-blocks, as it is about to be.
+class PendingSubBlock {
+ public:
+  PendingSubBlock(FlowBlockBase& base, const std::optional<FlowBlockIdent>& head) : base_(base), pushed_(head) {
+    if (!pushed_) return;
+    base_.sub_blocks_i.push_back(*head);
+    base_.sub_block_keys.push_back(base_.element_counter);
+  }
+  ~PendingSubBlock() {
+    if (!pushed_) return;
+    base_.sub_blocks_i.pop_back();
+    base_.sub_block_keys.pop_back();
+  }
+  PendingSubBlock(const PendingSubBlock&) = delete;
+  PendingSubBlock& operator=(const PendingSubBlock&) = delete;
+
+ private:
+  FlowBlockBase& base_;
+  std::optional<FlowBlockIdent> pushed_;
+};
+
+}  // namespace
+
 std::optional<std::string> ModelArena::check_flow_block_prefinalize(const FlowBlockIdent& block) {
-  return take_flow_block(block, [](FlowBlock& b) { return b.check_prefinalize(); });
+  std::optional<FlowBlockIdent> pending;
+  const std::size_t n = flow_block_stack.size();
+  if (n >= 2 && flow_block_stack[n - 1].status == BlockTrackStatus::LazyClosed && flow_block_stack[n - 2].block == block)
+    pending = flow_block_stack[n - 1].block;
+  return take_flow_block(block, [&](FlowBlock& b) -> std::optional<std::string> {
+    const PendingSubBlock counted(b.get_base_mut(), pending);
+    if (auto text = b.check_prefinalize()) return text;
+    if (!block.chain_master)
+      if (auto text = b.check_complete(*this)) return text;
+    for (const FlowBlockIdent& sub : b.get_base().sub_blocks_i)
+      if (sub.join_policy == FlowBlockJoinPolicy::BasicNodeFlow)
+        if (auto text = get_flow_block(sub).check_complete(*this)) return text;
+    return std::nullopt;
+  });
 }
 
 void ModelArena::finalize_flow_block(const FlowBlockIdent& block, bool recursive) {
@@ -83,14 +123,11 @@ void ModelArena::finalize_flow_block(const FlowBlockIdent& block, bool recursive
     flow_block_stack.back().status = BlockTrackStatus::LazyClosed;
     return;
   }
-  if (flow_block_stack.size() >= 2) {
-    const FlowBlockIdent& parent = flow_block_stack[flow_block_stack.size() - 2].block;
-    take_flow_block(parent, [&](FlowBlock& p) {
-      if (block.join_policy == FlowBlockJoinPolicy::ConFlow)
-        p.add_con_flow_block(block);
-      else
-        p.add_sub_flow_block(block);
-    });
+  const FlowBlockStackEntry* parent =
+      flow_block_stack.size() >= 2 ? &flow_block_stack[flow_block_stack.size() - 2] : nullptr;
+  if (auto problem = get_flow_block(block).placement_problem(parent)) value_error(std::move(*problem));
+  if (parent != nullptr) {
+    take_flow_block(parent->block, [&](FlowBlock& p) { p.add_closed_child(*this, block); });
     flow_block_stack.pop_back();
     return;
   }
@@ -109,6 +146,8 @@ void ModelArena::finalize_flow_procedure() {
   if (flow_block_stack.empty()) return;
   if (flow_block_stack.back().status != BlockTrackStatus::LazyClosed)
     fatal("finalize_flow_procedure: leftover flow block must be lazy-closed, not still open");
+  if (auto problem = get_flow_block(flow_block_stack.back().block).check_complete(*this))
+    value_error(std::move(*problem));
   finalize_flow_block(flow_block_stack.back().block, false);
 }
 

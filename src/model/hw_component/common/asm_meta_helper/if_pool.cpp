@@ -19,30 +19,49 @@ AssignMeta AssignMetaIfGroup::gen_assign_meta(ModelArena& arena) const {
   return AssignMeta(des, cond_ue, ClockMode::ClkUnused);
 }
 
+void AssignMetaIfPool::push_entry(AssignMetaIfGroup& group, std::size_t branch, const OptUeIdent& ue) const {
+  if (group.cond_rel_vecs.size() != group.update_events.size())
+    fatal_not_equal("the number of cond and ue should match", std::to_string(group.cond_rel_vecs.size()),
+                    std::to_string(group.update_events.size()));
+  const Branch& b = branches_[branch];
+  group.update_events.push_back(ue);
+  if (!group.starts_at_head)
+    group.cond_rel_vecs.push_back(b.rel_cond);
+  else if (b.cond)
+    group.cond_rel_vecs.push_back(*b.cond);
+}
+
 void AssignMetaIfPool::insert_asms(ModelArena& arena, const std::optional<HcpIdent>& branch_cond,
                                    const HcpIdent& rel_cond, std::vector<AssignMeta> asms) {
+  const std::size_t branch = branches_.size();
+  branches_.push_back({branch_cond, rel_cond});
   PendingAsms pending(std::move(asms));
-  for (AssignMetaIfGroup& group : groups) {
-    if (group.cond_rel_vecs.size() != group.update_events.size())
-      fatal_not_equal("the number of cond and ue should match", std::to_string(group.cond_rel_vecs.size()),
-                      std::to_string(group.update_events.size()));
-    group.update_events.push_back(pending.take_joinable(arena, group.des, first_present(group.update_events)));
-    if (!group.starts_at_head)
-      group.cond_rel_vecs.push_back(rel_cond);
-    else if (branch_cond)
-      group.cond_rel_vecs.push_back(*branch_cond);
-  }
-  const bool at_head = branches_ == 0;
-  pending.for_each_remaining([&](const AssignMeta& meta) {
-    groups.push_back(AssignMetaIfGroup{meta.des, {rel_cond}, {meta.ue}, at_head});
+  index_.catch_up(groups);
+  // Only a group of an assigned destination can take an assignment; the
+  // branches it skipped become its empty entries when it takes one.
+  index_.for_each_assigned(pending, [&](std::size_t g) {
+    AssignMetaIfGroup& group = groups[g];
+    std::optional<UpdateEventIdent> ue = pending.take_joinable(arena, group.des, first_present(group.update_events));
+    if (!ue) return;
+    for (std::size_t k = group.first_branch + group.update_events.size(); k < branch; ++k) push_entry(group, k, std::nullopt);
+    push_entry(group, branch, ue);
   });
-  ++branches_;
+  pending.for_each_remaining([&](const AssignMeta& meta) {
+    groups.push_back(AssignMetaIfGroup{meta.des, {rel_cond}, {meta.ue}, branch == 0, branch});
+  });
+  index_.catch_up(groups);
 }
 
 std::vector<AssignMeta> AssignMetaIfPool::gen_assign_metas(ModelArena& arena) const {
   std::vector<AssignMeta> out;
   out.reserve(groups.size());
-  for (const AssignMetaIfGroup& group : groups) out.push_back(group.gen_assign_meta(arena));
+  for (const AssignMetaIfGroup& group : groups) {
+    // The branches after the group's last entry each give it an empty entry.
+    AssignMetaIfGroup full = group;
+    for (std::size_t k = group.first_branch + group.update_events.size(); k < branches_.size(); ++k)
+      push_entry(full, k, std::nullopt);
+    out.push_back(full.gen_assign_meta(arena));
+  }
   return out;
 }
 

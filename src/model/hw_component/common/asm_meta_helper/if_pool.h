@@ -8,12 +8,22 @@
 // condition of its branch (the condition under which exactly that branch is
 // the one taken), the else branch included; such a group never has an
 // unconditional entry.
+//
+// Every branch after the one that starts a group gives it an entry, empty
+// when the branch does not assign the group's destination. While the chain
+// is filled, a group holds its entries only up to the last branch that
+// assigned it, and an insertion visits only the groups of the destinations
+// it assigns; the empty entries of the later branches are added when the
+// merged events are made. So the work is linear in the number of
+// assignments plus the number of entries of the merged events.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
+#include "model/hw_component/common/asm_meta_helper/pending_asms.h"
 #include "model/hw_component/common/assign_meta.h"
 
 namespace velora {
@@ -22,9 +32,10 @@ class ModelArena;
 
 struct AssignMetaIfGroup {
   HcpIdent des;
-  std::vector<HcpIdent> cond_rel_vecs;    ///< one per branch with a condition
-  std::vector<OptUeIdent> update_events;  ///< one per branch since the group started
+  std::vector<HcpIdent> cond_rel_vecs;    ///< one per entry with a condition
+  std::vector<OptUeIdent> update_events;  ///< one per branch from `first_branch` on
   bool starts_at_head = true;             ///< started at the chain's first branch
+  std::size_t first_branch = 0;           ///< the branch of the first entry
 
   /// A `UeCond` over (condition k, event k); with one event more than
   /// conditions the last entry is the else.
@@ -43,7 +54,16 @@ class AssignMetaIfPool {
   std::vector<AssignMetaIfGroup> groups;
 
  private:
-  std::size_t branches_ = 0;
+  struct Branch {
+    std::optional<HcpIdent> cond;
+    HcpIdent rel_cond;
+  };
+  /// Appends the entry of `branch` to `group` (fatal "the number of cond and
+  /// ue should match" after the else entry).
+  void push_entry(AssignMetaIfGroup& group, std::size_t branch, const OptUeIdent& ue) const;
+
+  std::vector<Branch> branches_;
+  GroupIndex index_;
 };
 
 }  // namespace velora

@@ -44,6 +44,32 @@ class PendingAsms {
   std::unordered_map<std::uint64_t, std::vector<std::size_t>> by_des_;
 };
 
+/// The groups of a merge pool by destination, in group order. Pools append
+/// groups to their public list; `catch_up` indexes the new ones. An insertion
+/// visits only the groups of the destinations it assigns, so merging stays
+/// linear in the number of assignments.
+class GroupIndex {
+ public:
+  template <class Group>
+  void catch_up(const std::vector<Group>& groups) {
+    for (; indexed_ < groups.size(); ++indexed_) by_des_[groups[indexed_].des.ident_base.global_id].push_back(indexed_);
+  }
+  /// Calls `f(group index)` for each group of each destination `pending`
+  /// assigns, in group order per destination.
+  template <class F>
+  void for_each_assigned(const PendingAsms& pending, F&& f) const {
+    pending.for_each_des([&](std::uint64_t des_id) {
+      auto it = by_des_.find(des_id);
+      if (it == by_des_.end()) return;
+      for (std::size_t g : it->second) f(g);
+    });
+  }
+
+ private:
+  std::unordered_map<std::uint64_t, std::vector<std::size_t>> by_des_;
+  std::size_t indexed_ = 0;
+};
+
 /// The first present event of `ues` (groups always have one).
 const UpdateEventIdent& first_present(const std::vector<OptUeIdent>& ues);
 
