@@ -506,14 +506,12 @@ def test_rotation_width_errors(design, method, label, s, width, message):
 
 
 @pytest.mark.parametrize("width", [0, -3])
-def test_rotation_of_a_signal_without_bits_is_refused(design, width):
+def test_rotation_of_a_signal_without_bits_cannot_arise(design, width):
     # Regression: a 0-bit signal gave a modulus of 0 (a division by zero).
+    # No signal without bits can be made any more: the wire is refused.
     a, _ = design
-    x = a.mk_wire("x", width)
-    refused(a, lambda: a.gen_rotate_left("r", x, Slice(), 1), ValueError, f"rotate_left needs a width >= 1, got {width}")
-    refused(a, lambda: a.gen_rotate_right("r", x, Slice(), 1, 1), ValueError,
-            f"rotate_right width 1 exceeds the signal's {width} bits — a rotate is only a rotate over bits that are "
-            "there")
+    with pytest.raises(ValueError, match=f"^bit_width must be positive, got {width}$"):
+        a.mk_wire("x", width)
 
 
 def test_rotation_amount_is_a_64_bit_int(design):

@@ -43,7 +43,7 @@ from hypothesis import strategies as st  # noqa: E402
 from hypothesis.stateful import RuleBasedStateMachine, invariant, rule  # noqa: E402
 
 import _velora  # noqa: E402
-from verilog_tools import (ALLOWED_VERILATOR_WARNINGS, HAVE_IVERILOG, HAVE_SLANG, HAVE_VERILATOR,  # noqa: E402
+from verilog_tools import (EXPRESSION_VERILATOR_WARNINGS, HAVE_IVERILOG, HAVE_SLANG, HAVE_VERILATOR,  # noqa: E402
                            identifier_chars, iverilog_check, lint, slang_check)
 
 EXAMPLES = int(os.environ.get("VELORA_FUZZ_EXAMPLES", "30"))
@@ -56,10 +56,12 @@ HANG_SECONDS = 120
 
 ALLOWED = (TypeError, ValueError, OverflowError, IndexError, RuntimeError, OSError)
 
-# Random designs choose their own names and leave registers unassigned; the
-# warnings this causes are theirs, not the text's.
+# Random designs choose their own names, leave registers unassigned and
+# compare with constants; the warnings this causes are theirs, not the text's.
 FUZZ_VERILATOR_WARNINGS = {
-    **ALLOWED_VERILATOR_WARNINGS,
+    **EXPRESSION_VERILATOR_WARNINGS,
+    "CMPCONST": "comparisons with constants the random design chose",
+    "UNSIGNED": "comparisons with constants the random design chose",
     "SYMRSVDWORD": "a chosen name that is a C++ keyword",
     "UNDRIVEN": "components the random design never assigns",
     "UNUSEDPARAM": "unused parameters",
@@ -126,6 +128,11 @@ def ident_of(cls):
     return Need(cls)
 
 
+operands = st.one_of(st.just(Need("HcpIdent")), st.just(Need("HcpIdent")), big_ints)
+optional_slices = st.one_of(st.none(), slices())
+enum_members = {e: st.one_of(st.sampled_from(list(getattr(_velora, e))), st.integers(-2, 30), junk)
+                for e in ("LogicOp", "ArbSamePriPolicy", "ArbLockedChannel")}
+
 # Parameter name -> what to pass. Teach a new parameter name here.
 PARAMETERS = {
     "name": names,
@@ -150,6 +157,39 @@ PARAMETERS = {
     "index_ident": ident_of("HcpIdent"),
     "module_i": ident_of("ModuleIdent"),
     "block_i": ident_of("FlowBlockIdent"),
+    # expressions and combinational generators
+    "op": enum_members["LogicOp"],
+    "a": operands,
+    "b": operands,
+    "if_true": operands,
+    "if_false": operands,
+    "a_slice": optional_slices,
+    "b_slice": optional_slices,
+    "true_slice": optional_slices,
+    "false_slice": optional_slices,
+    "sig_slice": slices(),
+    "c": widths,
+    "width": st.one_of(st.none(), widths),
+    "amount": st.one_of(st.integers(-20, 20), st.sampled_from([2**63 - 1, -(2**63), 2**63])),
+    "terms": st.just(Need("terms")),
+    "bits": st.just(Need("terms")),
+    "sig_i": ident_of("HcpIdent"),
+    # conditions and flow blocks
+    "cond_i": ident_of("HcpIdent"),
+    "cond_slice": optional_slices,
+    "state_i": ident_of("HcpIdent"),
+    "match_val": st.one_of(st.integers(-2, 20), st.sampled_from([2**31 - 1, 2**31])),
+    # complex components
+    "arb_i": ident_of("CcpIdent"),
+    "cnt_i": ident_of("CcpIdent"),
+    "policy": enum_members["ArbSamePriPolicy"],
+    "channel": enum_members["ArbLockedChannel"],
+    "idx": st.one_of(st.integers(-1, 6), st.sampled_from([2**32, 2**64])),
+    "src_i": ident_of("HcpIdent"),
+    "addend_i": ident_of("HcpIdent"),
+    "addend_slice": optional_slices,
+    "enable_i": st.one_of(st.none(), st.just(Need("HcpIdent"))),
+    "enable_slice": optional_slices,
 }
 
 
@@ -191,7 +231,7 @@ class ApiMachine(RuleBasedStateMachine):
         self.backends = []
         # Identifiers by class, with the arena object that made them (which
         # may be discarded or handed over since).
-        self.idents = {"HcpIdent": [], "ModuleIdent": [], "FlowBlockIdent": []}
+        self.idents = {"HcpIdent": [], "ModuleIdent": [], "FlowBlockIdent": [], "CcpIdent": []}
         self.out_dir = Path(tempfile.mkdtemp(prefix="velora_fuzz_"))
         self.tool_checks_left = TOOL_CHECKS
         self.tops = {}  # id(arena object) -> the top module grow_a_design set
@@ -233,6 +273,10 @@ class ApiMachine(RuleBasedStateMachine):
 
     def fill(self, data, value, owner):
         """Resolves `Need` markers and slice pairs into real arguments."""
+        if isinstance(value, Need) and value.what == "terms":
+            count = data.draw(st.integers(0, 4))
+            return [(self.fill(data, Need("HcpIdent"), owner), data.draw(slices().filter(
+                lambda x: isinstance(x, _velora.Slice)))) for _ in range(count)]
         if isinstance(value, Need):
             pool = self.idents[value.what]
             mine = [i for (i, o) in pool if o is owner.obj]

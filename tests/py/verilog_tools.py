@@ -54,6 +54,16 @@ ALLOWED_VERILATOR_WARNINGS = {
 TOOL_ENV = {k: v for k, v in os.environ.items() if k != "LD_PRELOAD"}
 
 
+# Designs with expressions: the expression text applies Verilog's operators
+# to the operand widths the model gives them (a logical operator to
+# multi-bit operands, a result narrower than an operand), which Verilator
+# reports as WIDTH warnings.
+EXPRESSION_VERILATOR_WARNINGS = {
+    **ALLOWED_VERILATOR_WARNINGS,
+    "WIDTH": "operators applied to the operand widths the model gives them",
+}
+
+
 def require_tool(have, name):
     """False when a tool is missing outside CI (the check is skipped); a
     missing tool fails the test in CI."""
