@@ -64,6 +64,7 @@ FUZZ_VERILATOR_WARNINGS = {
     "UNSIGNED": "comparisons with constants the random design chose",
     "SYMRSVDWORD": "a chosen name that is a C++ keyword",
     "UNDRIVEN": "components the random design never assigns",
+    "UNOPTFLAT": "combinational loops the random design made (a wire assigned from itself)",
     "UNUSEDPARAM": "unused parameters",
 }
 
