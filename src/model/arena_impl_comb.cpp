@@ -131,11 +131,11 @@ HcpIdent fold_balanced(ModelArena& arena, std::string_view name, std::vector<Com
 
 namespace {
 
-/// Every term is of this model and its slice fits: checked for all terms
-/// before the fold makes its first node.
+/// Every term is a readable signal of this model and its slice fits:
+/// checked for all terms before the fold makes its first node.
 void check_terms(const ModelArena& arena, std::span<const CombTerm> terms) {
   for (const CombTerm& t : terms) {
-    arena.require_own(t.ident);
+    arena.require_readable(t.ident, "term");
     check_slice_fits(arena, t.ident, t.slice);
   }
 }
@@ -224,6 +224,7 @@ std::optional<HcpIdent> gen_rotate(ModelArena& arena, std::string_view label, st
 
 void check_mux_request(const ModelArena& arena, const HcpIdent& cond, const OptSlice& cond_slice,
                        std::int64_t width) {
+  arena.require_readable(cond, "mux");
   check_cond_slice_match(whole_width(arena, cond), cond_slice);
   check_width_at_least_one("mux", width);
 }
@@ -231,6 +232,8 @@ void check_mux_request(const ModelArena& arena, const HcpIdent& cond, const OptS
 MuxResult gen_mux(ModelArena& arena, std::string_view name, const HcpIdent& cond, const OptSlice& cond_slice,
                   const HcpIdent& if_true, const OptSlice& true_slice, const HcpIdent& if_false,
                   const OptSlice& false_slice, std::optional<std::int32_t> width) {
+  arena.require_readable(if_true, "mux");
+  arena.require_readable(if_false, "mux");
   const Slice true_range = resolve_range(arena, if_true, true_slice);
   const std::int32_t w = width ? *width : true_range.size();
   check_mux_request(arena, cond, cond_slice, w);

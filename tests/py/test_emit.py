@@ -293,17 +293,18 @@ def unlinked_read_design(separate_root):
     a.gen_basic_assign(r, x)
     a.mark_as_io(r, False, "r")
     a.build_flow()
-    return a, top, lost, x
+    return a, top, lost, x, r
 
 
 @pytest.mark.parametrize("separate_root", [False, True])
 def test_a_read_of_a_module_not_under_the_top_is_refused(tmp_path, separate_root):
     # Regression: the read was routed to a port that no file declares (or
     # failed with a fatal error about module trees).
-    a, top, lost, x = unlinked_read_design(separate_root)
+    a, top, lost, x, r = unlinked_read_design(separate_root)
     with pytest.raises(ValueError) as e:
         _velora.BackendVerilog(a).emit(str(tmp_path), "top")
     assert str(e.value) == (f"component REG_x_{x.global_id} of module MODULE_lost_{lost.global_id} is read by "
-                            f"module MODULE_top_{top.global_id}, but MODULE_lost_{lost.global_id} is not under "
+                            f"REG_r_{r.global_id} of module "
+                            f"MODULE_top_{top.global_id}, but MODULE_lost_{lost.global_id} is not under "
                             f"the top module MODULE_top_{top.global_id}")
     assert list(tmp_path.iterdir()) == []

@@ -399,16 +399,7 @@ class ApiMachine(RuleBasedStateMachine):
         if not self.arenas:
             return
         owner = data.draw(st.sampled_from(self.arenas))
-        arg = owner.obj if data.draw(st.integers(0, 9)) else data.draw(junk)
-        backend, ok = self.guarded(owner, self.arenas, _velora.BackendVerilog, arg)
-        if ok:
-            self.tops.pop(id(owner.obj), None)
-            # The identifiers made so far belong to the backend's model now.
-            for pool in self.idents.values():
-                for k, (i, o) in enumerate(pool):
-                    if o is owner.obj:
-                        pool[k] = (i, backend)
-            self.backends.append(Owner(backend))
+        self.hand_over_owner(owner, owner.obj if data.draw(st.integers(0, 9)) else data.draw(junk))
 
     @rule(data=st.data())
     def build_hand_over_and_emit(self, data):
@@ -428,10 +419,12 @@ class ApiMachine(RuleBasedStateMachine):
         self.hand_over_owner(owner)
         self.emit_with(self.backends[-1] if self.backends else None, data)
 
-    def hand_over_owner(self, owner):
-        backend, ok = self.guarded(owner, self.arenas, _velora.BackendVerilog, owner.obj)
+    def hand_over_owner(self, owner, arg=None):
+        """`BackendVerilog(arg)`, by default of the owner's arena."""
+        backend, ok = self.guarded(owner, self.arenas, _velora.BackendVerilog, owner.obj if arg is None else arg)
         if ok:
             self.tops.pop(id(owner.obj), None)
+            # The identifiers made so far belong to the backend's model now.
             for pool in self.idents.values():
                 for k, (i, o) in enumerate(pool):
                     if o is owner.obj:

@@ -284,3 +284,41 @@ def test_an_object_without_index_is_a_type_error(module_arena):
     with pytest.raises(TypeError, match="^argument 'bit_width': 'IntOnly' object cannot be interpreted as an "
                                         "integer$"):
         a.mk_reg("r", IntOnly())
+
+
+@pytest.mark.parametrize("use", [
+    lambda a, wr, r: a.mk_expression("x", _velora.LogicOp.BitwiseAnd, wr, r),
+    lambda a, wr, r: a.mk_expression_single("x", _velora.LogicOp.BitwiseInvr, wr),
+    lambda a, wr, r: a.mk_extend_bit("x", wr, 12),
+    lambda a, wr, r: a.gen_mux("x", r, _velora.Slice(0, 1), wr, 3),
+    lambda a, wr, r: a.gen_any_of("x", [(wr, _velora.Slice()), (r, _velora.Slice())]),
+    lambda a, wr, r: a.gen_sum_cnt("x", [(wr, _velora.Slice())]),
+    lambda a, wr, r: a.gen_rotate_left("x", wr, _velora.Slice(), 1),
+])
+def test_expressions_and_generators_cannot_read_a_write_memory_element(design, use):
+    # The element declares no net: an expression reading it named a signal
+    # that no file declares.
+    a, _ = design
+    _, _, wr = memory(a, read=False)
+    r = a.mk_reg("r", 8)
+    with pytest.raises(TypeError) as e:
+        use(a, wr, r)
+    assert f"{a.hcp_verilog_name(wr)} is a write MEM_BLOCK_INDEXER and cannot be read" in str(e.value)
+
+
+def test_conditions_cannot_be_a_write_memory_element(design):
+    a, top = design
+    blk = a.mk_mem_blk("m", 1, 2)
+    wr = a.mk_mem_ele("wr", blk, a.mk_wire("i", 2), 1, False)
+    arb = a.mk_arb("arb", _velora.ArbSamePriPolicy.AckOne)
+    a.arb_add_leaf(arb, 1)
+    cnt = a.mk_dyn_counter("cnt", 4)
+    for use in (lambda: a.arb_set_hold(arb, wr), lambda: a.arb_set_reset(arb, wr),
+                lambda: a.arb_set_master_ack(arb, wr), lambda: a.dyn_counter_add(cnt, wr),
+                lambda: a.dyn_counter_add(cnt, a.mk_reg("x", 4), None, wr)):
+        with pytest.raises(TypeError, match=" is a write MEM_BLOCK_INDEXER and cannot be read"):
+            use()
+    a.untrack_module_at_com_init(top)
+    a.track_module_at_flow_init(top)
+    with pytest.raises(TypeError, match="^condition: .* is a write MEM_BLOCK_INDEXER and cannot be read"):
+        a.mk_flow_block_cif("c", wr)

@@ -39,7 +39,7 @@ void emit_verilog(ModelArena& arena, std::string_view output_dir, std::string_vi
   if (!arena.io_routed) {
     // Routing rewrites the model, so it runs once; the checks before it
     // leave the model as it was when they refuse it.
-    if (arena.top_module) check_reads_under_top(arena);
+    if (arena.top_module) check_reads(arena);
     route_and_remap_io_model(arena);
     route_glob_io_model(arena);
     arena.io_routed = true;

@@ -134,31 +134,36 @@ void check_output_names(const ModelArena& arena, std::string_view output_dir, st
   }
 }
 
-void check_reads_under_top(ModelArena& arena) {
+void check_reads(ModelArena& arena) {
   const ModulesUnderTop modules(arena);
   HcpIdentSet deps;
   std::vector<HcpIdent> sorted;
   for (const ModuleIdent& reader : modules.order()) {
-    deps.clear();
     const Module& m = arena.modules().get_linked(reader.ident_base.arena_handle);
     for_each_component(m, HwComponentType::Reg, HwComponentType::Expression, [&](const HcpIdent& hcp) {
+      deps.clear();
       arena.visit_hcp(hcp, [&](const auto& rec) { rec.gather_dep_hcps(arena, deps); });
+      sorted.assign(deps.begin(), deps.end());
+      std::sort(sorted.begin(), sorted.end(), [](const HcpIdent& a, const HcpIdent& b) {
+        return a.ident_base.global_id < b.ident_base.global_id;
+      });
+      for (const HcpIdent& dep : sorted) {
+        // A signal that no file declares: a memory block, or a write element
+        // (written as a write into its memory).
+        arena.require_readable(dep, "emit");
+        if (modules.contains(dep.parent_module)) continue;
+        const std::string source = global_name_of_module(arena, dep.parent_module);
+        std::string msg = "component ";
+        dep.ident_base.append_abs_name(msg);
+        msg.append(" of module " + source + " is read by ");
+        hcp.ident_base.append_abs_name(msg);
+        msg.append(" of module ");
+        reader.ident_base.append_abs_name(msg);
+        msg.append(", but " + source + " is not under the top module ");
+        arena.top_module->ident_base.append_abs_name(msg);
+        value_error(std::move(msg));
+      }
     });
-    sorted.assign(deps.begin(), deps.end());
-    std::sort(sorted.begin(), sorted.end(), [](const HcpIdent& a, const HcpIdent& b) {
-      return a.ident_base.global_id < b.ident_base.global_id;
-    });
-    for (const HcpIdent& dep : sorted) {
-      if (modules.contains(dep.parent_module)) continue;
-      const std::string source = global_name_of_module(arena, dep.parent_module);
-      std::string msg = "component ";
-      dep.ident_base.append_abs_name(msg);
-      msg.append(" of module " + source + " is read by module ");
-      reader.ident_base.append_abs_name(msg);
-      msg.append(", but " + source + " is not under the top module ");
-      arena.top_module->ident_base.append_abs_name(msg);
-      value_error(std::move(msg));
-    }
   }
 }
 

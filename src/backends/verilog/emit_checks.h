@@ -8,10 +8,10 @@
 //     only: letters, digits, '.', '_', '-', not starting with '-'), or that is
 //     the file name of another module of the design; an output directory
 //     with a NUL;
-//   - reads from outside the design: a component of a module under the top
-//     module that reads a component of a module that is not under it (made
-//     but never linked, or of another tree) would read a signal that no
-//     file declares;
+//   - reads of what no file declares: a component of a module under the
+//     top module that reads a component of a module that is not under it
+//     (made but never linked, or of another tree), or that reads a memory
+//     block or a write memory element (which declare no net);
 //   - port names: two design ports written with the same name (after
 //     legalisation, clk and mrst included), or a port written like another
 //     name declared in the top module.
@@ -41,10 +41,13 @@ void check_module_file_name(const ModuleIdent& module);
 /// '{}' is the file name of module {}").
 void check_output_names(const ModelArena& arena, std::string_view output_dir, std::string_view top_file_name);
 
-/// ValueError "component {D} of module {S} is read by module {M}, but {S} is
-/// not under the top module {T}" for the first such read (modules in
-/// depth-first order, sources in ascending global id). Reads the model only.
-void check_reads_under_top(ModelArena& arena);
+/// What the components of the design read: ValueError "component {D} of
+/// module {S} is read by {C} of module {M}, but {S} is not under the top
+/// module {T}", and the TypeError of `ModelArena::require_readable` for a
+/// read of a memory block or of a write memory element, for the first such
+/// read (modules in depth-first order, readers in order, sources in
+/// ascending global id). Reads the model only.
+void check_reads(ModelArena& arena);
 
 /// ValueError "port name clash: ..." for two design ports written alike, or
 /// a design port written like another name of the top module.

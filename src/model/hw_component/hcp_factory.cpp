@@ -147,6 +147,8 @@ HcpIdent insert_expression(ModelArena& arena, Expression expr, bool is_user) {
 
 HcpIdent ModelArena::make_expression(bool is_user, std::string_view name, LogicOp op, const HcpIdent& a,
                                      const HcpIdent& b, const OptSlice& a_slice, const OptSlice& b_slice) {
+  require_readable(a, "make_expression");
+  require_readable(b, "make_expression");
   std::int32_t width;
   switch (op) {
     case LogicOp::LogicalAnd: case LogicOp::LogicalOr: case LogicOp::RelationEq: case LogicOp::RelationNeq:
@@ -162,7 +164,6 @@ HcpIdent ModelArena::make_expression(bool is_user, std::string_view name, LogicO
     default:
       unsupported_op("Expression::new", op);
   }
-  require_own(b);
   Expression expr;
   expr.ident = HcpIdent(Expression::kType, is_user, name);
   expr.op = op;
@@ -175,6 +176,7 @@ HcpIdent ModelArena::make_expression(bool is_user, std::string_view name, LogicO
 
 HcpIdent ModelArena::make_expression_single(bool is_user, std::string_view name, LogicOp op, const HcpIdent& a,
                                             const OptSlice& a_slice) {
+  require_readable(a, "make_expression_single");
   std::int32_t width;
   switch (op) {
     case LogicOp::BitwiseInvr: case LogicOp::SliceBit:
@@ -199,7 +201,7 @@ HcpIdent ModelArena::make_expression_constant(bool is_user, std::string_view nam
                                               std::int32_t constant, const OptSlice& a_slice) {
   if (op != LogicOp::ExtendBit) unsupported_op("Expression::new_with_const", op);
   check_bit_width(constant);
-  require_own(a);
+  require_readable(a, "make_expression_constant");
   Expression expr;
   expr.ident = HcpIdent(Expression::kType, is_user, name);
   expr.op = op;
@@ -243,10 +245,11 @@ Slice ModelArena::get_des_slice(const HcpIdent& ident) const {
 void ModelArena::require_readable(const HcpIdent& signal, std::string_view op) const {
   require_own(signal);
   if (signal.hw_type == HwComponentType::MemBlock)
-    kind_refused(op, signal.ident_base, "MEM_BLOCK", "and cannot be read as a signal (read its words through a read MEM_BLOCK_INDEXER)");
+    kind_refused(op, signal.ident_base, "MEM_BLOCK",
+                 "and cannot be read as a signal (read its words through a read MEM_BLOCK_INDEXER)");
   if (signal.hw_type == HwComponentType::MemBlockIndexer && !hcps().get_as<MemEle>(signal, op).is_read)
     kind_refused(op, signal.ident_base, "write MEM_BLOCK_INDEXER",
-                "and cannot be read (read the memory through a read MEM_BLOCK_INDEXER)");
+                 "and cannot be read (read the memory through a read MEM_BLOCK_INDEXER)");
 }
 
 void ModelArena::mark_as_io(const HcpIdent& ident, bool is_input, std::string_view io_name) {
@@ -285,8 +288,8 @@ void ModelArena::set_wire_default(const HcpIdent& wire_i, const HcpIdent& defaul
 void ModelArena::bind_src(const HcpIdent& des, const HcpIdent& src, const OptSlice& des_slice,
                           std::int32_t src_start, std::int32_t src_stop, std::optional<std::int32_t> priority,
                           std::optional<ClockMode> clk_mode, const std::optional<HcpIdent>& clk_src) {
-  require_own(src);
-  if (clk_src) require_own(*clk_src);
+  require_readable(src, "bind_src");
+  if (clk_src) require_readable(*clk_src, "bind_src");
   take_hcp(des, [&](auto& hcp) {
     hcp.bind_src(src, des_slice, src_start, src_stop, priority, clk_mode, clk_src, *this);
   });

@@ -181,6 +181,21 @@ TEST_F(Emit, AModelNotBuiltIsRefusedBeforeAnythingIsWritten) {
   EXPECT_FALSE(arena.io_routed);
 }
 
+// Whatever path made the read, emission does not write a read of a signal
+// that no file declares.
+TEST_F(Emit, AReadOfAWriteMemoryElementIsRefusedBeforeAnythingIsWritten) {
+  const HcpIdent idx = arena.make_wire(true, "idx", 2);
+  const HcpIdent blk = arena.make_mem_blk(true, "m", 8, 2);
+  const HcpIdent wr = arena.make_mem_ele(true, "wr", blk, idx, 8, false);
+  const HcpIdent r = arena.make_reg(true, "r", 8);
+  add_event(r, arena.make_ue_basic(wr, 0, 8, 0, 8, 10, ClockMode::ClkFree, false, std::nullopt));
+  EXPECT_EQ(error_message(ErrorKind::Type, [&] { emit(tmp.path()); }),
+            "emit: " + N(wr) + " is a write MEM_BLOCK_INDEXER and cannot be read (read the memory through a read "
+            "MEM_BLOCK_INDEXER)");
+  EXPECT_FALSE(file_exists(tmp.path() + "/top.v"));
+  EXPECT_FALSE(arena.io_routed);
+}
+
 TEST_F(Emit, BackendOwnsTheModelItWasGiven) {
   arena.make_reg(true, "r", 3);
   BackendVerilog backend(std::move(arena));

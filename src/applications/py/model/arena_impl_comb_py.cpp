@@ -161,6 +161,8 @@ velora::HcpIdent gen_mux(Call& call, std::string_view name, velora::HcpIdent con
   }
   // Everything is checked before the literal constants exist.
   velora::check_mux_request(model, cond_i, cond_slice, w);
+  for (const velora::HcpIdent* sig : {t_sig, f_sig})
+    if (sig) model.require_readable(*sig, "mux");
   if (t_sig) velora::check_slice_fits(model, *t_sig, true_slice);
   if (f_sig) velora::check_slice_fits(model, *f_sig, false_slice);
   // A literal branch is used over [0, W); its own slice is not consulted.

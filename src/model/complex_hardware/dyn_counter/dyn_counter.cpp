@@ -58,8 +58,8 @@ HcpIdent dyn_counter_add(ModelArena& arena, const CcpIdent& counter, const HcpId
                          const OptSlice& enable_slice) {
   constexpr std::string_view kOp = "dyn_counter_add";
   auto c = arena.ccps().take_as<DynCounter>(counter, kOp);
-  arena.require_own(addend);
-  if (enable) arena.require_own(*enable);
+  arena.require_readable(addend, kOp);
+  if (enable) arena.require_readable(*enable, kOp);
   check_slice_fits(arena, addend, addend_slice);
   if (enable) {
     check_slice_fits(arena, *enable, enable_slice);
