@@ -147,6 +147,8 @@ velora::HcpIdent gen_mux(Call& call, std::string_view name, velora::HcpIdent con
   velora::ModelArena& model = call.model();
   const auto* t_sig = std::get_if<velora::HcpIdent>(&if_true);
   const auto* f_sig = std::get_if<velora::HcpIdent>(&if_false);
+  for (const velora::HcpIdent* sig : {t_sig, f_sig})
+    if (sig) model.require_readable(*sig, "mux");
   std::int32_t w;
   if (width) {
     w = *width;
@@ -161,8 +163,6 @@ velora::HcpIdent gen_mux(Call& call, std::string_view name, velora::HcpIdent con
   }
   // Everything is checked before the literal constants exist.
   velora::check_mux_request(model, cond_i, cond_slice, w);
-  for (const velora::HcpIdent* sig : {t_sig, f_sig})
-    if (sig) model.require_readable(*sig, "mux");
   if (t_sig) velora::check_slice_fits(model, *t_sig, true_slice);
   if (f_sig) velora::check_slice_fits(model, *f_sig, false_slice);
   // A literal branch is used over [0, W); its own slice is not consulted.
