@@ -53,15 +53,12 @@ def build(modules, regs, seq_len):
     return a
 
 
-def main(argv):
-    modules = int(argv[1]) if len(argv) > 1 else 100
-    regs = int(argv[2]) if len(argv) > 2 else 1000
-    seq_len = int(argv[3]) if len(argv) > 3 else 10_000
-    out_dir = argv[4] if len(argv) > 4 else tempfile.mkdtemp(prefix="velora_bench_")
+def run_phases(make_model, out_dir):
+    """Times and prints the three phases: `make_model()`, `build_flow` and
+    `emit` into `out_dir`."""
     os.makedirs(out_dir, exist_ok=True)
-    print(f"design: {modules} modules x {regs} registers, sequence of {seq_len:,} assignments")
     t0 = time.perf_counter()
-    a = build(modules, regs, seq_len)
+    a = make_model()
     t1 = time.perf_counter()
     print(f"build model : {t1 - t0:7.2f} s   peak RSS {peak_rss_mib():8.1f} MiB")
     a.build_flow()
@@ -72,6 +69,15 @@ def main(argv):
         backend.emit(out_dir, "top")
     t3 = time.perf_counter()
     print(f"emit        : {t3 - t2:7.2f} s   peak RSS {peak_rss_mib():8.1f} MiB   (files in {out_dir})")
+
+
+def main(argv):
+    modules = int(argv[1]) if len(argv) > 1 else 100
+    regs = int(argv[2]) if len(argv) > 2 else 1000
+    seq_len = int(argv[3]) if len(argv) > 3 else 10_000
+    out_dir = argv[4] if len(argv) > 4 else tempfile.mkdtemp(prefix="velora_bench_")
+    print(f"design: {modules} modules x {regs} registers, sequence of {seq_len:,} assignments")
+    run_phases(lambda: build(modules, regs, seq_len), out_dir)
     return 0
 
 

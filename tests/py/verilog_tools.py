@@ -115,9 +115,18 @@ def slang_check(files, top="top", allowed=ALLOWED_SLANG_WARNINGS):
     assert [m.name for m in comp.getRoot().topInstances] == [identifier_chars(top)]
 
 
-def compile_and_run(files, testbench, workdir, top="tb"):
-    """Compiles the design with a test bench under iverilog -g2012 and runs it;
-    returns the lines the test bench printed."""
+def no_combinational_loops(files, top="top"):
+    """Verilator must find no loop of combinational logic in the design."""
+    if not require_tool(HAVE_VERILATOR, "verilator"):
+        return
+    res = subprocess.run(["verilator", "--lint-only", "-Wno-fatal", "-Wno-lint", "-Wno-style", "-Wwarn-UNOPTFLAT",
+                          *map(str, files)], capture_output=True, text=True, check=False, env=TOOL_ENV)
+    assert "UNOPTFLAT" not in res.stdout + res.stderr, res.stdout + res.stderr
+
+
+def compile_and_run(files, testbench, workdir, top="tb", timeout=120):
+    """Compiles the design with a test bench under iverilog -g2012 and runs it
+    for at most `timeout` seconds; returns the lines the test bench printed."""
     if not require_tool(HAVE_IVERILOG, "iverilog"):
         pytest.skip("iverilog is not installed")
     workdir = Path(workdir)
@@ -127,7 +136,7 @@ def compile_and_run(files, testbench, workdir, top="tb"):
     res = subprocess.run(["iverilog", "-g2012", "-s", top, "-o", str(exe), str(tb), *map(str, files)],
                          capture_output=True, text=True, check=False, env=TOOL_ENV)
     assert res.returncode == 0, res.stdout + res.stderr
-    run = subprocess.run(["vvp", "-n", str(exe)], capture_output=True, text=True, check=False, timeout=120,
+    run = subprocess.run(["vvp", "-n", str(exe)], capture_output=True, text=True, check=False, timeout=timeout,
                          env=TOOL_ENV)
     assert run.returncode == 0, run.stdout + run.stderr
     return [line for line in run.stdout.splitlines() if not line.startswith("VCD")]

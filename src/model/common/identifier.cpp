@@ -87,6 +87,11 @@ void check_name_chars(std::string_view text) {
   value_error(std::move(msg));
 }
 
+bool names_fit(NamePrefix prefix, std::string_view rel_name, std::uint64_t global_id) {
+  return rel_name.size() <= MAX_NAME_LEN &&
+         prefix_text(prefix).size() + rel_name.size() + 2 + decimal_len(global_id) <= MAX_NAME_LEN;
+}
+
 IdentBase::IdentBase(NamePrefix prefix, bool is_user, std::string_view rel_name)
     : global_id(next_global_id()), prefix_(static_cast<std::uint32_t>(prefix)), is_user_(is_user ? 1u : 0u) {
   check_name_chars(rel_name);

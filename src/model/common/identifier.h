@@ -95,6 +95,9 @@ void check_name_len(std::string_view text);
 /// \0) when `text` holds one: a NUL would cut the name short wherever it
 /// becomes a C string or a file name.
 void check_name_chars(std::string_view text);
+/// Whether an identifier of `prefix` named `rel_name` with global id
+/// `global_id` keeps both its names within MAX_NAME_LEN.
+bool names_fit(NamePrefix prefix, std::string_view rel_name, std::uint64_t global_id);
 
 // ---------------------------------------------------------------- typed identifiers
 

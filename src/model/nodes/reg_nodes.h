@@ -144,7 +144,10 @@ class CounterNode final : public TriggeredNode {
   void assign_prelim(ModelArena& arena) override;
   void assign_final(ModelArena& arena) override;
   HcpIdent get_exit_opr() const override;
-  std::int32_t get_cycle_used() const override { return untriggered() ? last_loop_cnt + 1 : IN_CONSIST_CYCLE_USED; }
+  /// last_loop_cnt + 1 unless triggered (not fixed when that overflows).
+  std::int32_t get_cycle_used() const override {
+    return untriggered() ? add_cycles(last_loop_cnt, 1) : IN_CONSIST_CYCLE_USED;
+  }
   bool is_state_full_node() const override { return true; }
 };
 

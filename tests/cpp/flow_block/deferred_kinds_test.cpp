@@ -1,7 +1,7 @@
 // The block kinds besides seq and par (the conditional kinds, and those still
-// without a compiler) follow their own element rules on the flow-block
-// stack: what they accept, their check_prefinalize texts and their "has not
-// been built" messages.
+// without a compiler; the loops and waits are in loop_kinds_test.cpp) follow
+// their own element rules on the flow-block stack: what they accept, their
+// check_prefinalize texts and their "has not been built" messages.
 #include <gtest/gtest.h>
 
 #include "flow_test_support.h"
@@ -57,8 +57,7 @@ TEST_P(DeferredKinds, ElementsPrefinalizeAndSummaries) {
   EXPECT_EQ(other, std::string(c.node_summary ? "summarize_as_block" : "summarize_as_node") +
                        ": not supported by this block type");
   EXPECT_EQ(call(b, [](FlowBlock& blk) { blk.get_loop_id_expr_i(); }),
-            c.type == FlowBlockType::CounterLoop ? "counter loop has not been built yet"
-                                                 : "get_loop_id_expr_i: not supported by this block type");
+            "get_loop_id_expr_i: not supported by this block type");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -75,14 +74,6 @@ INSTANTIATE_TEST_SUITE_P(
         KindRulesCase{FlowBlockType::ZeroSwitch, "FlowBlockZeroSwitch add_element_in_flow_block shouldn't be called!",
                       "zero-switch 'e' has no assignment", "zero-switch has not been built yet", true},
         KindRulesCase{FlowBlockType::ZeroSwitchCase, nullptr, nullptr, nullptr, false},
-        KindRulesCase{FlowBlockType::WhileLoop, "while block does not accept direct asm nodes; use a sub-block",
-                      "while block must have one body block", "while block has not been built", false},
-        KindRulesCase{FlowBlockType::DoWhile, "do-while block does not accept direct asm nodes; use a sub-block",
-                      "do-while block must have exactly one body block", "do-while block has not been built", false},
-        KindRulesCase{FlowBlockType::CounterLoop, "counter loop does not accept direct asm nodes; use a sub-block",
-                      "counter loop must have exactly one body block", "counter loop has not been built", false},
-        KindRulesCase{FlowBlockType::Wait, "wait block accepts no direct nodes", nullptr,
-                      "wait block has not been built", false},
         KindRulesCase{FlowBlockType::Pipeline, "pipeline block does not accept direct asm nodes; use a sub-block",
                       "pipeline block must have exactly one body sub-block", "pipeline block has not been built",
                       false},
@@ -130,12 +121,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         SubCase{FlowBlockType::CondIf, S, S, "cond block already has a body sub-block"},
         SubCase{FlowBlockType::CondElif, S, S, "cond elif/else already has a body sub-block"},
-        SubCase{FlowBlockType::WhileLoop, S, S, "while block already has a body sub-block"},
-        SubCase{FlowBlockType::DoWhile, S, S, "do-while block already has a body sub-block"},
-        SubCase{FlowBlockType::CounterLoop, S, S, "counter loop already has a body sub-block"},
         SubCase{FlowBlockType::Pipeline, S, S, "pipeline block already has a body sub-block"},
         SubCase{FlowBlockType::PickIf, S, S, "pick branch already has a body sub-block"},
-        SubCase{FlowBlockType::Wait, S, kNone, "wait block accepts no sub-blocks"},
         SubCase{FlowBlockType::ZeroCondIf, S, kNone, "zero-cond-if sub blocks must have BasicNodeFlow join policy"},
         SubCase{FlowBlockType::ZeroCondIf, FlowBlockType::ZeroSwitch, FlowBlockType::ZeroCondIf, ""},
         SubCase{FlowBlockType::ZeroCondElif, S, kNone, "zero-cond-if sub blocks must have BasicNodeFlow join policy"},
@@ -188,8 +175,6 @@ INSTANTIATE_TEST_SUITE_P(
                 "zero-switch-case does not accept continuation blocks"},
         ConCase{FlowBlockType::Pick, FlowBlockType::CondElif, "pick block does not accept continuation blocks"},
         ConCase{FlowBlockType::CondElif, FlowBlockType::CondElif, kNotSupported},
-        ConCase{FlowBlockType::WhileLoop, FlowBlockType::CondElif, kNotSupported},
-        ConCase{FlowBlockType::Wait, FlowBlockType::CondElif, kNotSupported},
         ConCase{FlowBlockType::Pipeline, FlowBlockType::CondElif, kNotSupported},
         ConCase{FlowBlockType::Zync, FlowBlockType::CondElif, kNotSupported},
         ConCase{FlowBlockType::PickIf, FlowBlockType::CondElif, kNotSupported}));

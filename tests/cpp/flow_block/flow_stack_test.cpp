@@ -41,6 +41,9 @@ struct KindCase {
   FlowBlockType type;
   FlowBlockJoinPolicy policy;
   bool chain_master;
+  /// What building the new block without elements reports (its first line);
+  /// nullptr: it builds.
+  const char* empty_build = "";
 };
 
 class FlowKinds : public FlowStack, public ::testing::WithParamInterface<KindCase> {
@@ -57,7 +60,7 @@ class FlowKinds : public FlowStack, public ::testing::WithParamInterface<KindCas
       case FlowBlockType::ZeroSwitchCase:
       case FlowBlockType::Pick:
       case FlowBlockType::PickIf: return true;
-      default: return false;
+      default: return false;  // loops and waits: what their empty build does is checked below
     }
   }
 };
@@ -72,8 +75,14 @@ TEST_P(FlowKinds, EveryKindHasItsGroupPolicyAndBuildRefusal) {
   EXPECT_EQ(b.ident_base.abs_name(), std::string(printed(c.type)) + "_k_" + gid(b));
   if (has_compiler(c.type)) return;
   arena.take_flow_block(b, [&](FlowBlock& blk) { blk.get_base_mut().clk_srcs.push_back(flag); });
-  EXPECT_EQ(fatal_message([&] { arena.build_hw_master(b); }),
-            std::string(printed(c.type)) + " blocks cannot be built yet");
+  if (c.empty_build == nullptr) {
+    arena.build_hw_master(b);
+    EXPECT_EQ(summary(b).entry_nodes().size(), 1u);
+    return;
+  }
+  const std::string expected =
+      *c.empty_build ? std::string(c.empty_build) : std::string(printed(c.type)) + " blocks cannot be built yet";
+  EXPECT_EQ(first_line(fatal_message([&] { arena.build_hw_master(b); })), expected);
   // The block went back into its slot.
   EXPECT_EQ(base(b).ident, b);
 }
@@ -88,10 +97,13 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{FlowBlockType::ZeroCondElif, FlowBlockJoinPolicy::ConFlow, false},
                       KindCase{FlowBlockType::ZeroSwitch, FlowBlockJoinPolicy::BasicNodeFlow, false},
                       KindCase{FlowBlockType::ZeroSwitchCase, FlowBlockJoinPolicy::SubFlow, false},
-                      KindCase{FlowBlockType::WhileLoop, FlowBlockJoinPolicy::SubFlow, false},
-                      KindCase{FlowBlockType::DoWhile, FlowBlockJoinPolicy::SubFlow, false},
-                      KindCase{FlowBlockType::CounterLoop, FlowBlockJoinPolicy::SubFlow, false},
-                      KindCase{FlowBlockType::Wait, FlowBlockJoinPolicy::SubFlow, false},
+                      KindCase{FlowBlockType::WhileLoop, FlowBlockJoinPolicy::SubFlow, false,
+                               "while block must have one body block"},
+                      KindCase{FlowBlockType::DoWhile, FlowBlockJoinPolicy::SubFlow, false,
+                               "left and right values differ: do-while block must have exactly one body block"},
+                      KindCase{FlowBlockType::CounterLoop, FlowBlockJoinPolicy::SubFlow, false,
+                               "left and right values differ: counter loop must have exactly one body block"},
+                      KindCase{FlowBlockType::Wait, FlowBlockJoinPolicy::SubFlow, false, nullptr},
                       KindCase{FlowBlockType::Pipeline, FlowBlockJoinPolicy::SubFlow, false},
                       KindCase{FlowBlockType::Zync, FlowBlockJoinPolicy::SubFlow, false},
                       KindCase{FlowBlockType::Pick, FlowBlockJoinPolicy::SubFlow, false},
@@ -359,7 +371,20 @@ TEST(FlowCycles, AddCycles) {
   EXPECT_EQ(add_cycles(2, 3), 5);
   EXPECT_EQ(add_cycles(IN_CONSIST_CYCLE_USED, 3), IN_CONSIST_CYCLE_USED);
   EXPECT_EQ(add_cycles(3, IN_CONSIST_CYCLE_USED), IN_CONSIST_CYCLE_USED);
-  EXPECT_EQ(add_cycles(INT32_MAX, 5), INT32_MAX);  // saturates, never wraps negative
+  // Regression: an overflowing sum saturated at the largest count, so two
+  // different long durations looked equal; it is not fixed instead.
+  EXPECT_EQ(add_cycles(INT32_MAX, 5), IN_CONSIST_CYCLE_USED);
+  EXPECT_EQ(add_cycles(INT32_MAX - 5, 5), INT32_MAX);
+}
+
+TEST(FlowCycles, MulCycles) {
+  EXPECT_EQ(mul_cycles(4, 2), 8);
+  EXPECT_EQ(mul_cycles(1, 0), 0);
+  EXPECT_EQ(mul_cycles(4, IN_CONSIST_CYCLE_USED), IN_CONSIST_CYCLE_USED);
+  EXPECT_EQ(mul_cycles(65536, 32767), INT32_MAX - 65535);
+  // Products beyond the 32-bit range are not fixed, never saturated or wrapped.
+  EXPECT_EQ(mul_cycles(65536, 32768), IN_CONSIST_CYCLE_USED);
+  EXPECT_EQ(mul_cycles(INT32_MAX, INT32_MAX), IN_CONSIST_CYCLE_USED);
 }
 
 }  // namespace

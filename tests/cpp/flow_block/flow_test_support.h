@@ -15,8 +15,6 @@
 
 namespace velora::flow_test {
 
-
-
 /// An arena with module "top": registers r0..r3 (8 bits), a constant "one"
 /// and a 1-bit register "flag", made in the component stage; "top" is the
 /// top module and sits on the module trace stack in the flow-block stage.
@@ -40,9 +38,10 @@ class FlowTest : public ::testing::Test {
   /// regs[i] <- one, attached to the current scope.
   NcpIdent assign(int i) { return arena.gen_basic_assign(regs[i % regs.size()], one, std::nullopt, -1, -1).node; }
 
-  /// A block of any kind: the conditional kinds from their factories, with
-  /// `flag` as condition or selector and 0 as case value; the kinds without
-  /// a compiler as bare records.
+  /// A block of any kind: the conditional kinds, loops and waits from their
+  /// factories, with `flag` as condition or selector, 0 as case value, one
+  /// iteration of a counter loop and three cycles of a wait; the kinds
+  /// without a compiler as bare records.
   FlowBlockIdent any_block(FlowBlockType type, std::string_view name) {
     switch (type) {
       case FlowBlockType::CondIf: return make_flow_block_cif(arena, name, flag, std::nullopt, false);
@@ -53,6 +52,10 @@ class FlowTest : public ::testing::Test {
       case FlowBlockType::ZeroSwitchCase: return make_flow_block_zcase(arena, name, 0);
       case FlowBlockType::Pick: return make_flow_block_pick(arena, name);
       case FlowBlockType::PickIf: return make_flow_block_pif(arena, name, flag, std::nullopt);
+      case FlowBlockType::WhileLoop: return make_flow_block_while(arena, name, flag, std::nullopt, false);
+      case FlowBlockType::DoWhile: return make_flow_block_do_while(arena, name, flag, std::nullopt);
+      case FlowBlockType::CounterLoop: return make_flow_block_counter_loop(arena, name, 1);
+      case FlowBlockType::Wait: return make_flow_block_sywait(arena, name, 3);
       default: return make_flow_block_record(arena, type, name);
     }
   }

@@ -19,8 +19,8 @@ void set_asm_pri_to_manual(Call&, std::int32_t priority) { velora::set_asm_pri_t
 }  // namespace
 
 void add_asm_priority_methods(MethodTable& t) {
-  t.push_back(method<&get_asm_pri_val, "get_asm_pri_val">());
-  t.push_back(method<&get_asm_pri_mode, "get_asm_pri_mode">());
+  t.push_back(reentrant_method<&get_asm_pri_val, "get_asm_pri_val">());
+  t.push_back(reentrant_method<&get_asm_pri_mode, "get_asm_pri_mode">());
   t.push_back(method<&set_asm_pri_to_auto, "set_asm_pri_to_auto">());
   t.push_back(method<&set_asm_pri_to_manual, "set_asm_pri_to_manual", "priority">());
 }

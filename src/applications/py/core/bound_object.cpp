@@ -17,12 +17,59 @@ void check_thread(ModelOwner* self) {
   }
 }
 
-Borrow::Borrow(ModelOwner* owner) : owner_(owner) {
-  if (owner->borrowed) {
-    PyErr_SetString(PyExc_RuntimeError, "Already borrowed");
-    throw PythonErrorSet{};
+namespace {
+
+[[noreturn]] void runtime_error(const std::string& message) {
+  PyErr_SetString(PyExc_RuntimeError, message.c_str());
+  throw PythonErrorSet{};
+}
+
+}  // namespace
+
+Borrow::Borrow(ModelOwner* owner, const char* method, Reentry reentry) : owner_(owner) {
+  if (!owner->borrowed) {
+    owner->borrowed = true;
+    return;
   }
-  owner->borrowed = true;
+  CallbackWindow* window = owner->window;
+  if (window == nullptr || window->admitted) runtime_error("Already borrowed");
+  if (reentry != Reentry::Allowed)
+    runtime_error(std::string(method) + " cannot be called while a Karray selection function of " +
+                  window->operation +
+                  " runs; a selection function may call component, expression and Karray methods only");
+  window->admitted = true;
+  admitted_by_ = window;
+}
+
+Borrow::~Borrow() {
+  if (admitted_by_ != nullptr) admitted_by_->admitted = false;
+  else owner_->borrowed = false;
+}
+
+OpenCallbackWindow::OpenCallbackWindow(ModelOwner* owner, const char* operation,
+                                       std::span<const velora::CcpIdent> busy_arrays)
+    : owner_(owner), window_{owner->window, operation, busy_arrays, false} {
+  // The callback may drop every other reference to the owner; the running
+  // call still uses its model.
+  Py_INCREF(reinterpret_cast<PyObject*>(owner));
+  owner->window = &window_;
+}
+
+OpenCallbackWindow::~OpenCallbackWindow() {
+  owner_->window = window_.outer;
+  Py_DECREF(reinterpret_cast<PyObject*>(owner_));
+}
+
+void require_array_free(const ModelOwner* owner, const velora::CcpIdent& array, std::string_view op) {
+  for (const CallbackWindow* w = owner->window; w != nullptr; w = w->outer) {
+    for (const velora::CcpIdent& busy : w->busy_arrays) {
+      if (busy.ident_base.global_id == array.ident_base.global_id &&
+          busy.ident_base.model_id() == array.ident_base.model_id())
+        runtime_error(std::string(op) + ": Karray '" + std::string(busy.ident_base.rel_name()) +
+                      "' is being read or written by the running " + w->operation +
+                      ", so its selection function cannot use it");
+    }
+  }
 }
 
 void model_owner_dealloc(PyObject* self) {
@@ -55,6 +102,7 @@ PyObject* new_model_owner(PyTypeObject* type, ModuleState* state) {
   owner->state = state;
   owner->thread_id = PyThread_get_thread_ident();
   owner->borrowed = false;
+  owner->window = nullptr;
   new (&owner->model) std::unique_ptr<velora::ModelArena>();
   try {
     owner->model = std::make_unique<velora::ModelArena>();

@@ -9,7 +9,9 @@
 // The generated vectorcall entry point then, in this order: binds positional
 // and keyword arguments to the parameters (std::optional parameters may be
 // omitted and default to None), checks the receiver's thread, borrows the
-// model exclusively, converts each argument to its C++ type (`Arg<T>`), runs
+// model exclusively (see bound_object.h for the methods a Karray selection
+// function may call back: those declared with `reentrant_method`), converts
+// each argument to its C++ type (`Arg<T>`), runs
 // the function, issues the warnings it collected through `warnings.warn`, and
 // converts the result (`to_python`). C++ exceptions become Python exceptions
 // at this boundary. The docstring carries the text signature
@@ -34,16 +36,18 @@ namespace velora::py {
 /// The context a method implementation receives.
 class Call {
  public:
-  Call(ModuleState* state, velora::ModelArena& model) : state_(state), model_(&model) {}
-  velora::ModelArena& model() { return *model_; }
+  Call(ModuleState* state, ModelOwner* owner) : state_(state), owner_(owner) {}
+  velora::ModelArena& model() { return *owner_->model; }
   ModuleState* state() const { return state_; }
+  /// The Python object whose model the call works on.
+  ModelOwner* owner() const { return owner_; }
   /// Queues a Python warning, issued after the operation has completed.
   void warn(std::string message) { warnings_.push_back(std::move(message)); }
   const std::vector<std::string>& warnings() const { return warnings_; }
 
  private:
   ModuleState* state_;
-  velora::ModelArena* model_;
+  ModelOwner* owner_;
   std::vector<std::string> warnings_;
 };
 
@@ -105,7 +109,7 @@ struct OptionalMask<std::tuple<A...>> {
   }
 };
 
-template <auto Fn, FixedString Name, FixedString... Params>
+template <auto Fn, Reentry Policy, FixedString Name, FixedString... Params>
 struct MethodImpl {
   using Traits = FnTraits<decltype(Fn)>;
   static constexpr std::size_t N = sizeof...(Params);
@@ -128,8 +132,8 @@ struct MethodImpl {
       return nullptr;
     try {
       check_thread(self);
-      Borrow borrow(self);
-      Call call(self->state, *self->model);
+      Borrow borrow(self, Name.c_str(), Policy);
+      Call call(self->state, self);
       auto decoded = decode(call, slots, std::make_index_sequence<N>{});
       if constexpr (std::is_void_v<typename Traits::Result>) {
         std::apply([&](auto&&... a) { Fn(call, std::forward<decltype(a)>(a)...); }, std::move(decoded));
@@ -156,7 +160,15 @@ struct MethodImpl {
 /// The method table entry of a `ModelArena` method.
 template <auto Fn, FixedString Name, FixedString... Params>
 PyMethodDef method() {
-  return MethodImpl<Fn, Name, Params...>::def();
+  return MethodImpl<Fn, Reentry::Refused, Name, Params...>::def();
+}
+
+/// The entry of a method that a Karray selection function may also call
+/// while the read that runs it is in progress (component, expression and
+/// array methods).
+template <auto Fn, FixedString Name, FixedString... Params>
+PyMethodDef reentrant_method() {
+  return MethodImpl<Fn, Reentry::Allowed, Name, Params...>::def();
 }
 
 }  // namespace velora::py

@@ -9,6 +9,13 @@ namespace velora::py {
 
 std::string type_name_of(PyObject* obj) { return Py_TYPE(obj)->tp_name; }
 
+std::string quoted_type(PyObject* obj) {
+  std::string out = "'";
+  out.append(type_name_of(obj));
+  out.append("' object");
+  return out;
+}
+
 void argument_type_error(const char* name, const std::string& reason) {
   PyErr_Format(PyExc_TypeError, "argument '%s': %s", name, reason.c_str());
   throw PythonErrorSet{};

@@ -26,6 +26,8 @@ namespace velora::py {
 [[noreturn]] void argument_type_error(const char* name, const std::string& reason);
 /// The type name of `obj` for messages.
 std::string type_name_of(PyObject* obj);
+/// "'<type>' object" for messages.
+std::string quoted_type(PyObject* obj);
 
 /// A Python int of any size, as sign and magnitude.
 velora::BigInt big_int_from_python(PyObject* value);
@@ -115,6 +117,8 @@ PyObject* to_python(ModuleState* state, bool value);
 PyObject* to_python(ModuleState* state, std::int32_t value);
 PyObject* to_python(ModuleState* state, std::int64_t value);
 PyObject* to_python(ModuleState* state, std::uint64_t value);
+/// A result built as a Python object already: hands its reference over.
+inline PyObject* to_python(ModuleState*, PyRef& object) { return object.release(); }
 /// None for nothing.
 template <class T>
 PyObject* to_python(ModuleState* state, const std::optional<T>& value) {

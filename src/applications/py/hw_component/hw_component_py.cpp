@@ -108,20 +108,20 @@ void gen_basic_assign(Call& call, velora::HcpIdent des_i, PyOperand src, std::op
 }  // namespace
 
 void add_hw_component_methods(MethodTable& t) {
-  t.push_back(method<&mk_reg, "mk_reg", "name", "bit_width">());
-  t.push_back(method<&mk_wire, "mk_wire", "name", "bit_width">());
-  t.push_back(method<&mk_val, "mk_val", "name", "bit_width", "init_val">());
-  t.push_back(method<&mk_val_vv, "mk_val_vv", "name", "bit_width", "limbs">());
-  t.push_back(method<&mk_mem_blk, "mk_mem_blk", "name", "bit_width", "index_width">());
-  t.push_back(method<&mk_mem_ele, "mk_mem_ele", "name", "master_mem_blk_i", "index_ident", "bit_width",
-                     "is_read">());
-  t.push_back(method<&mark_as_io, "mark_as_io", "hcp_i", "is_input", "io_name">());
-  t.push_back(method<&is_marked_as_io, "is_marked_as_io", "hcp_i">());
-  t.push_back(method<&get_hw_bit_sz, "get_hw_bit_sz", "hcp_i">());
-  t.push_back(method<&set_reg_reset, "set_reg_reset", "reg_i", "reset_val_i">());
-  t.push_back(method<&set_wire_default, "set_wire_default", "wire_i", "default_val_i">());
-  t.push_back(method<&hcp_verilog_name, "hcp_verilog_name", "hcp_i">());
-  t.push_back(method<&gen_basic_assign, "gen_basic_assign", "des_i", "src", "src_slice", "des_slice">());
+  t.push_back(reentrant_method<&mk_reg, "mk_reg", "name", "bit_width">());
+  t.push_back(reentrant_method<&mk_wire, "mk_wire", "name", "bit_width">());
+  t.push_back(reentrant_method<&mk_val, "mk_val", "name", "bit_width", "init_val">());
+  t.push_back(reentrant_method<&mk_val_vv, "mk_val_vv", "name", "bit_width", "limbs">());
+  t.push_back(reentrant_method<&mk_mem_blk, "mk_mem_blk", "name", "bit_width", "index_width">());
+  t.push_back(reentrant_method<&mk_mem_ele, "mk_mem_ele", "name", "master_mem_blk_i", "index_ident",
+                               "bit_width", "is_read">());
+  t.push_back(reentrant_method<&mark_as_io, "mark_as_io", "hcp_i", "is_input", "io_name">());
+  t.push_back(reentrant_method<&is_marked_as_io, "is_marked_as_io", "hcp_i">());
+  t.push_back(reentrant_method<&get_hw_bit_sz, "get_hw_bit_sz", "hcp_i">());
+  t.push_back(reentrant_method<&set_reg_reset, "set_reg_reset", "reg_i", "reset_val_i">());
+  t.push_back(reentrant_method<&set_wire_default, "set_wire_default", "wire_i", "default_val_i">());
+  t.push_back(reentrant_method<&hcp_verilog_name, "hcp_verilog_name", "hcp_i">());
+  t.push_back(reentrant_method<&gen_basic_assign, "gen_basic_assign", "des_i", "src", "src_slice", "des_slice">());
 }
 
 }  // namespace velora::py

@@ -22,14 +22,6 @@ namespace velora::py {
 /// A term list: a sequence of (HcpIdent, Slice) tuples, order kept.
 namespace {
 
-/// "'<type>' object" for messages.
-std::string quoted_type(PyObject* obj) {
-  std::string out = "'";
-  out.append(type_name_of(obj));
-  out.append("' object");
-  return out;
-}
-
 [[noreturn]] void bad_term(const char* name, Py_ssize_t index, std::string got) {
   std::string reason = "item ";
   reason.append(std::to_string(index));
@@ -212,15 +204,17 @@ std::optional<velora::HcpIdent> gen_rotate_right(Call& call, std::string_view na
 }  // namespace
 
 void add_comb_methods(MethodTable& t) {
-  t.push_back(method<&mk_expression, "mk_expression", "name", "op", "a", "b", "a_slice", "b_slice">());
-  t.push_back(method<&mk_expression_single, "mk_expression_single", "name", "op", "a", "a_slice">());
-  t.push_back(method<&mk_extend_bit, "mk_extend_bit", "name", "a", "c", "a_slice">());
-  t.push_back(method<&gen_mux, "gen_mux", "name", "cond_i", "cond_slice", "if_true", "if_false", "true_slice",
-                     "false_slice", "width">());
-  t.push_back(method<&gen_any_of, "gen_any_of", "name", "terms">());
-  t.push_back(method<&gen_sum_cnt, "gen_sum_cnt", "name", "bits", "width">());
-  t.push_back(method<&gen_rotate_left, "gen_rotate_left", "name", "sig_i", "sig_slice", "amount", "width">());
-  t.push_back(method<&gen_rotate_right, "gen_rotate_right", "name", "sig_i", "sig_slice", "amount", "width">());
+  t.push_back(reentrant_method<&mk_expression, "mk_expression", "name", "op", "a", "b", "a_slice", "b_slice">());
+  t.push_back(reentrant_method<&mk_expression_single, "mk_expression_single", "name", "op", "a", "a_slice">());
+  t.push_back(reentrant_method<&mk_extend_bit, "mk_extend_bit", "name", "a", "c", "a_slice">());
+  t.push_back(reentrant_method<&gen_mux, "gen_mux", "name", "cond_i", "cond_slice", "if_true", "if_false",
+                               "true_slice", "false_slice", "width">());
+  t.push_back(reentrant_method<&gen_any_of, "gen_any_of", "name", "terms">());
+  t.push_back(reentrant_method<&gen_sum_cnt, "gen_sum_cnt", "name", "bits", "width">());
+  t.push_back(reentrant_method<&gen_rotate_left, "gen_rotate_left", "name", "sig_i", "sig_slice", "amount",
+                               "width">());
+  t.push_back(reentrant_method<&gen_rotate_right, "gen_rotate_right", "name", "sig_i", "sig_slice", "amount",
+                               "width">());
 }
 
 }  // namespace velora::py

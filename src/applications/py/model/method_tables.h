@@ -19,11 +19,15 @@ void add_comb_methods(MethodTable& table);
 void add_asm_priority_methods(MethodTable& table);
 /// The flow-block lifecycle, the block factories and `build_flow`.
 void add_flow_block_methods(MethodTable& table);
+/// The factories of loops and waits.
+void add_loop_flow_block_methods(MethodTable& table);
 /// The factories of the conditional blocks.
 void add_cond_flow_block_methods(MethodTable& table);
 /// Arbiters: creation, leaves, settings and their signals.
 void add_arb_methods(MethodTable& table);
 /// Dynamic counters.
 void add_dyn_counter_methods(MethodTable& table);
+/// Karrays: creation, introspection, resets, writes, copies and reads.
+void add_karray_methods(MethodTable& table);
 
 }  // namespace velora::py

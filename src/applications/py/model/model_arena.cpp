@@ -34,9 +34,11 @@ PyMethodDef* method_table() {
     add_comb_methods(*t);
     add_asm_priority_methods(*t);
     add_flow_block_methods(*t);
+    add_loop_flow_block_methods(*t);
     add_cond_flow_block_methods(*t);
     add_arb_methods(*t);
     add_dyn_counter_methods(*t);
+    add_karray_methods(*t);
     t->push_back(PyMethodDef{nullptr, nullptr, 0, nullptr});
     return t->data();
   }();

@@ -46,7 +46,7 @@ void add_module_methods(MethodTable& t) {
   t.push_back(method<&track_module_at_flow_init, "track_module_at_flow_init", "module_i">());
   t.push_back(method<&untrack_module_at_com_init, "untrack_module_at_com_init", "module_i">());
   t.push_back(method<&untrack_module_at_flow_init, "untrack_module_at_flow_init", "module_i">());
-  t.push_back(method<&module_verilog_name, "module_verilog_name", "module_i">());
+  t.push_back(reentrant_method<&module_verilog_name, "module_verilog_name", "module_i">());
 }
 
 }  // namespace velora::py

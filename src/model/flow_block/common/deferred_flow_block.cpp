@@ -10,10 +10,6 @@ namespace velora {
 
 // The block kinds without a compiler yet, one line each.
 #define VELORA_DEFERRED_KINDS_(X) \
-  X(WhileLoop)                    \
-  X(DoWhile)                      \
-  X(CounterLoop)                  \
-  X(Wait)                         \
   X(Pipeline)                     \
   X(Zync)
 
@@ -37,21 +33,10 @@ constexpr DeferredKindRules kRules[kFlowBlockTypeCount] = {
     /* ZeroCondElif */ kOwnRecord,
     /* ZeroSwitch */ kOwnRecord,
     /* ZeroSwitchCase */ kOwnRecord,
-    /* WhileLoop */
-    {"while block does not accept direct asm nodes; use a sub-block", Sub::OneBody,
-     "while block already has a body sub-block", kAnyType, Con::NotSupported, "", kAnyType,
-     "while block has not been built", false},
-    /* DoWhile */
-    {"do-while block does not accept direct asm nodes; use a sub-block", Sub::OneBody,
-     "do-while block already has a body sub-block", kAnyType, Con::NotSupported, "", kAnyType,
-     "do-while block has not been built", false},
-    /* CounterLoop */
-    {"counter loop does not accept direct asm nodes; use a sub-block", Sub::OneBody,
-     "counter loop already has a body sub-block", kAnyType, Con::NotSupported, "", kAnyType,
-     "counter loop has not been built", false},
-    /* Wait */
-    {"wait block accepts no direct nodes", Sub::None, "wait block accepts no sub-blocks", kAnyType, Con::NotSupported,
-     "", kAnyType, "wait block has not been built", false},
+    /* WhileLoop */ kOwnRecord,
+    /* DoWhile */ kOwnRecord,
+    /* CounterLoop */ kOwnRecord,
+    /* Wait */ kOwnRecord,
     /* Pipeline */
     {"pipeline block does not accept direct asm nodes; use a sub-block", Sub::OneBody,
      "pipeline block already has a body sub-block", kAnyType, Con::NotSupported, "", kAnyType,
@@ -73,22 +58,6 @@ std::optional<std::string> deferred_check_prefinalize(FlowBlockType type, const 
   const std::size_t subs = base.sub_blocks_i.size();
   const bool cons = !base.con_blocks_i.empty();
   switch (type) {
-    case FlowBlockType::WhileLoop:
-      if (subs == 0) return text("while block must have one body block");
-      if (cons) return text("while block does not support con blocks");
-      break;
-    case FlowBlockType::DoWhile:
-      if (subs != 1) return text("do-while block must have exactly one body block");
-      if (cons) return text("do-while block does not support con blocks");
-      break;
-    case FlowBlockType::CounterLoop:
-      if (subs != 1) return text("counter loop must have exactly one body block");
-      if (cons) return text("counter loop does not support con blocks");
-      break;
-    case FlowBlockType::Wait:
-      if (subs != 0) return text("wait block accepts no sub-blocks");
-      if (cons) return text("wait block does not support con blocks");
-      break;
     case FlowBlockType::Pipeline:
       if (subs != 1) return text("pipeline block must have exactly one body sub-block");
       if (cons) return text("pipeline block does not support con blocks");
@@ -167,7 +136,10 @@ FlowBlockIdent make_flow_block_record(ModelArena& arena, FlowBlockType type, std
     default:  // a kind with a record and factories of its own
       break;
   }
-  fatal("FlowBlockType out of range");
+  std::string msg = "make_flow_block_record: ";
+  msg.append(printed(type));
+  msg.append(" blocks are made by their own factories");
+  fatal(std::move(msg));
 }
 
 // The kinds whose compilers are not written yet; a kind's line moves to its

@@ -1,6 +1,6 @@
 // Block kinds whose compilers are not written yet.
 //
-// Loops, waits, pipeline stages and zync blocks already
+// Pipeline stages and zync blocks already
 // have their place in the arena and on the flow-block stack: they are created
 // as bare records (the kind's join policy and chain_master, no kind-specific
 // fields), and opened, filled, validated and closed by the kind's own rules
@@ -45,7 +45,8 @@ std::optional<std::string> deferred_check_prefinalize(FlowBlockType type, const 
 
 /// A bare block of a kind still without a compiler (a sequence or a parallel
 /// block for those two kinds), made with the kind's join policy and
-/// chain_master.
+/// chain_master. Fatal for the other kinds with records of their own: their
+/// factories need the kind's arguments.
 FlowBlockIdent make_flow_block_record(ModelArena& arena, FlowBlockType type, std::string_view name);
 
 namespace deferred_detail {
@@ -67,12 +68,6 @@ class DeferredFlowBlock final : public FlowBlockRecord<Type> {
   void add_element_in_flow_block(const NcpIdent& node) override { deferred_detail::add_element(Type, base, node); }
   void add_sub_flow_block(const FlowBlockIdent& block) override { deferred_detail::add_sub(Type, base, block); }
   void add_con_flow_block(const FlowBlockIdent& block) override { deferred_detail::add_con(Type, base, block); }
-  HcpIdent get_loop_id_expr_i() const override {
-    if constexpr (Type == FlowBlockType::CounterLoop)
-      fatal("counter loop has not been built yet");
-    else
-      return FlowBlock::get_loop_id_expr_i();
-  }
   /// The kind's "has not been built" message, or "not supported".
   NodeWrap summarize_as_block() const override {
     const DeferredKindRules& r = deferred_rules(Type);

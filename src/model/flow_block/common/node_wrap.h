@@ -42,13 +42,4 @@ class NodeWrap {
   std::int32_t cycle_;
 };
 
-/// The sum of fixed cycle counts; IN_CONSIST_CYCLE_USED as soon as one of
-/// them is not fixed. A sum beyond the 32-bit range stays at its largest
-/// value rather than wrapping into a negative count.
-inline std::int32_t add_cycles(std::int32_t a, std::int32_t b) {
-  if (a == IN_CONSIST_CYCLE_USED || b == IN_CONSIST_CYCLE_USED) return IN_CONSIST_CYCLE_USED;
-  const std::int64_t sum = std::int64_t{a} + std::int64_t{b};
-  return sum > INT32_MAX ? INT32_MAX : static_cast<std::int32_t>(sum);
-}
-
 }  // namespace velora

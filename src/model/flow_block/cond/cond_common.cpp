@@ -6,10 +6,14 @@
 
 namespace velora {
 
-HcpIdent make_block_cond(ModelArena& arena, std::string_view name, const HcpIdent& cond, const OptSlice& slice) {
+void check_block_cond(const ModelArena& arena, std::string_view name, const HcpIdent& cond, const OptSlice& slice) {
   check_name_len(name);
   arena.require_readable(cond, "condition");
   check_cond_slice_match(ctrl_hw::width_of(arena, cond), slice);
+}
+
+HcpIdent make_block_cond(ModelArena& arena, std::string_view name, const HcpIdent& cond, const OptSlice& slice) {
+  check_block_cond(arena, name, cond, slice);
   return arena.resolve_cond_slice(name, cond, slice);
 }
 

@@ -25,6 +25,9 @@ class ModelArena;
 /// ("{name}_CONDSLICE" when it narrows the signal). Nothing is created when
 /// a check fails.
 HcpIdent make_block_cond(ModelArena& arena, std::string_view name, const HcpIdent& cond, const OptSlice& slice);
+/// The checks of `make_block_cond` alone (the block name, then the
+/// condition), for a block that keeps the slice itself.
+void check_block_cond(const ModelArena& arena, std::string_view name, const HcpIdent& cond, const OptSlice& slice);
 
 /// The signal N that is 1 while no branch of an if/elif/else chain so far
 /// was taken, and the branch conditions it yields.

@@ -25,7 +25,7 @@ PyObject* backend_from_args(PyTypeObject* type, PyObject* const* args, Py_ssize_
   PyRef backend;
   try {
     check_thread(arena);
-    Borrow borrow(arena);
+    Borrow borrow(arena, "BackendVerilog", Reentry::Refused);
     backend = PyRef::steal(new_model_owner(type, state));
     if (!backend) return nullptr;
     // The fresh model made for the backend goes to the arena; the backend
