@@ -112,17 +112,24 @@ def maybe_junk(strategy, p_junk=8):
     return st.one_of(*([strategy] * p_junk), junk)
 
 
-def slices():
-    bounds = st.one_of(st.integers(-2, 20), st.sampled_from([2**31 - 1, -(2**31), 2**31, BadIndex()]))
-    return st.builds(lambda a, b: _velora.Slice(a, b), st.integers(-1, 16), st.integers(-1, 20)) | \
-        st.builds(lambda a, b: (a, b), bounds, bounds)  # made at call time, may raise
-
-
 class Need:
     """An argument the machine fills from its state at call time."""
 
     def __init__(self, what):
         self.what = what
+
+
+class SliceArgs:
+    """A Slice made at call time from bounds that may be refused."""
+
+    def __init__(self, start, stop):
+        self.start, self.stop = start, stop
+
+
+def slices():
+    bounds = st.one_of(st.integers(-2, 20), st.sampled_from([2**31 - 1, -(2**31), 2**31, BadIndex()]))
+    return st.builds(lambda a, b: _velora.Slice(a, b), st.integers(-1, 16), st.integers(-1, 20)) | \
+        st.builds(SliceArgs, bounds, bounds)
 
 
 def ident_of(cls):
@@ -133,6 +140,38 @@ operands = st.one_of(st.just(Need("HcpIdent")), st.just(Need("HcpIdent")), big_i
 optional_slices = st.one_of(st.none(), slices())
 enum_members = {e: st.one_of(st.sampled_from(list(getattr(_velora, e))), st.integers(-2, 30), junk)
                 for e in ("LogicOp", "ArbSamePriPolicy", "ArbLockedChannel")}
+
+small_ints = st.one_of(st.integers(-2, 6), st.sampled_from([2**31, 2**63, 2**64]))
+field_names = st.one_of(st.sampled_from(["a", "b", "f"]), names)
+selectors = st.lists(st.one_of(
+    st.tuples(st.just("static"), st.lists(small_ints, min_size=1, max_size=1), st.just([])),
+    st.tuples(st.just("dyn"), st.just([]), st.lists(st.just(Need("HcpIdent")), min_size=1, max_size=1)),
+    st.tuples(st.just("cus"), st.just([]), st.lists(st.just(Need("HcpIdent")), min_size=1, max_size=3)),
+    st.tuples(st.just("reduce"), st.just([]), st.just([])),
+    st.tuples(st.sampled_from(["x", "static", "dyn"]), st.lists(small_ints, max_size=2),
+              st.lists(st.just(Need("HcpIdent")), max_size=2)),
+    junk), max_size=3)
+
+
+class SelectAnswer:
+    """A selection function of a Karray read, made at call time, that
+    answers `result` (raises it, when it is an exception)."""
+
+    def __init__(self, result):
+        self.result = result
+
+
+def select_fn(result):
+    def fn(*args):
+        if isinstance(result, BaseException):
+            raise result
+        return result
+    return fn
+
+
+select_fns = st.one_of(st.none(), st.lists(st.one_of(
+    st.none(), st.just(SelectAnswer(UserIndexError("from a select fn"))), st.just(SelectAnswer(None)),
+    st.just(SelectAnswer((Need("HcpIdent"), []))), junk), max_size=3))
 
 # Parameter name -> what to pass. Teach a new parameter name here.
 PARAMETERS = {
@@ -191,7 +230,35 @@ PARAMETERS = {
     "addend_slice": optional_slices,
     "enable_i": st.one_of(st.none(), st.just(Need("HcpIdent"))),
     "enable_slice": optional_slices,
+    # loops and waits
+    "last_loop_cnt": st.one_of(st.integers(-2, 8), st.sampled_from([2**31 - 1, 2**31])),
+    "cycle": st.one_of(st.integers(-2, 8), st.sampled_from([2**31 - 1, 2**31])),
+    # arrays of records
+    "karray_i": ident_of("CcpIdent"),
+    "dst_i": ident_of("CcpIdent"),
+    "shape": st.one_of(st.lists(st.integers(0, 4), max_size=3), st.lists(small_ints, max_size=2), junk),
+    "fields": st.one_of(st.lists(st.tuples(field_names, widths), max_size=3), junk),
+    "backing": st.one_of(st.sampled_from([0, 6]), st.integers(-1, 14), junk),
+    "coord": st.one_of(st.lists(st.integers(-1, 4), max_size=3), junk),
+    "field": field_names,
+    "value": operands,
+    "sel": selectors,
+    "dst_sel": selectors,
+    "src_sel": selectors,
+    "fns": select_fns,
+    "src_fns": select_fns,
+    "sources": st.one_of(st.lists(st.tuples(st.one_of(st.none(), field_names), operands), max_size=3), junk),
+    "expect_clocked": st.booleans(),
 }
+
+# The same parameter name with another meaning in one method.
+PARAMETER_OVERRIDES = {
+    ("karray_assign_k2k", "src_i"): ident_of("CcpIdent"),
+}
+
+
+def strategy_for(method, param):
+    return PARAMETER_OVERRIDES.get((method, param), PARAMETERS[param])
 
 
 def signature_params(method):
@@ -211,7 +278,7 @@ ARENA_METHODS = sorted(n for n in dir(_velora.ModelArena) if not n.startswith("_
 
 def test_every_parameter_has_a_strategy():
     unknown = {(m, p) for m in ARENA_METHODS for p in signature_params(getattr(_velora.ModelArena, m))
-               if p not in PARAMETERS}
+               if p not in PARAMETERS and (m, p) not in PARAMETER_OVERRIDES}
     assert not unknown, f"teach PARAMETERS these parameters: {sorted(unknown)}"
 
 
@@ -273,7 +340,16 @@ class ApiMachine(RuleBasedStateMachine):
             faulthandler.cancel_dump_traceback_later()
 
     def fill(self, data, value, owner):
-        """Resolves `Need` markers and slice pairs into real arguments."""
+        """Resolves `Need` markers and `SliceArgs` into real arguments, also
+        inside lists and tuples."""
+        if isinstance(value, list):
+            return [self.fill(data, v, owner) for v in value]
+        if isinstance(value, tuple):
+            return tuple(self.fill(data, v, owner) for v in value)
+        if isinstance(value, SelectAnswer):
+            return select_fn(self.fill(data, value.result, owner))
+        if isinstance(value, SliceArgs):
+            return _velora.Slice(value.start, value.stop)
         if isinstance(value, Need) and value.what == "terms":
             count = data.draw(st.integers(0, 4))
             return [(self.fill(data, Need("HcpIdent"), owner), data.draw(slices().filter(
@@ -287,8 +363,6 @@ class ApiMachine(RuleBasedStateMachine):
             if pool and choice < 9:
                 return data.draw(st.sampled_from(pool))[0]
             return data.draw(junk)
-        if isinstance(value, tuple):
-            return _velora.Slice(*value)
         return value
 
     def record(self, result, owner):
@@ -304,7 +378,8 @@ class ApiMachine(RuleBasedStateMachine):
         params = signature_params(getattr(_velora.ModelArena, method))
         args = []
         for p in params:
-            raw = data.draw(PARAMETERS[p], label=p) if not isinstance(PARAMETERS[p], Need) else PARAMETERS[p]
+            strategy = strategy_for(method, p)
+            raw = strategy if isinstance(strategy, Need) else data.draw(strategy, label=p)
             try:
                 args.append(self.fill(data, raw, owner))
             except ALLOWED + (UserIndexError,):
