@@ -5,19 +5,8 @@ the exceptions of a user's own __index__."""
 import pytest
 
 import _velora
+from design_tools import design, next_id  # noqa: F401 - `design` is a fixture
 from verilog_tools import emit, iverilog_check, lint, needs_iverilog
-
-
-@pytest.fixture
-def design(module_arena):
-    a, top = module_arena
-    a.set_top_module(top)
-    return a, top
-
-
-def next_id(a):
-    """The global id the next identifier will receive (a probe consumes one)."""
-    return a.mk_module("probe").global_id + 1
 
 
 # ---------------------------------------------------------------- NUL in names
@@ -164,10 +153,18 @@ def test_components_that_ignore_assignments_cannot_be_input_ports(design, make, 
     lambda a, r, w, blk: a.set_reg_reset(r, w),
     lambda a, r, w, blk: a.mk_mem_ele("e2", blk, w, 8, True),
     lambda a, r, w, blk: a.mark_as_io(w, False, "w"),
+    lambda a, r, w, blk: a.mk_expression("x", _velora.LogicOp.BitwiseAnd, w, r),
+    lambda a, r, w, blk: a.mk_expression_single("x", _velora.LogicOp.BitwiseInvr, w),
+    lambda a, r, w, blk: a.mk_extend_bit("x", w, 12),
+    lambda a, r, w, blk: a.gen_mux("x", r, _velora.Slice(0, 1), w, 3),
+    lambda a, r, w, blk: a.gen_any_of("x", [(w, _velora.Slice()), (r, _velora.Slice())]),
+    lambda a, r, w, blk: a.gen_sum_cnt("x", [(w, _velora.Slice())]),
+    lambda a, r, w, blk: a.gen_rotate_left("x", w, _velora.Slice(), 1),
 ])
 def test_a_write_memory_element_cannot_be_read(design, use):
     # It is written as a write into its memory and declares no net of its
-    # own: reading it named a signal that no file declares.
+    # own: reading it (in an assignment, a reset, an index, a port, an
+    # expression or a generator) named a signal that no file declares.
     a, _ = design
     blk, _, wr = memory(a, read=False)
     r = a.mk_reg("r", 8)
@@ -284,26 +281,6 @@ def test_an_object_without_index_is_a_type_error(module_arena):
     with pytest.raises(TypeError, match="^argument 'bit_width': 'IntOnly' object cannot be interpreted as an "
                                         "integer$"):
         a.mk_reg("r", IntOnly())
-
-
-@pytest.mark.parametrize("use", [
-    lambda a, wr, r: a.mk_expression("x", _velora.LogicOp.BitwiseAnd, wr, r),
-    lambda a, wr, r: a.mk_expression_single("x", _velora.LogicOp.BitwiseInvr, wr),
-    lambda a, wr, r: a.mk_extend_bit("x", wr, 12),
-    lambda a, wr, r: a.gen_mux("x", r, _velora.Slice(0, 1), wr, 3),
-    lambda a, wr, r: a.gen_any_of("x", [(wr, _velora.Slice()), (r, _velora.Slice())]),
-    lambda a, wr, r: a.gen_sum_cnt("x", [(wr, _velora.Slice())]),
-    lambda a, wr, r: a.gen_rotate_left("x", wr, _velora.Slice(), 1),
-])
-def test_expressions_and_generators_cannot_read_a_write_memory_element(design, use):
-    # The element declares no net: an expression reading it named a signal
-    # that no file declares.
-    a, _ = design
-    _, _, wr = memory(a, read=False)
-    r = a.mk_reg("r", 8)
-    with pytest.raises(TypeError) as e:
-        use(a, wr, r)
-    assert f"{a.hcp_verilog_name(wr)} is a write MEM_BLOCK_INDEXER and cannot be read" in str(e.value)
 
 
 def test_conditions_cannot_be_a_write_memory_element(design):
