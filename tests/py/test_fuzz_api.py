@@ -96,6 +96,15 @@ names = st.one_of(
     st.text(max_size=12),
     st.text(alphabet="ab_", min_size=200, max_size=300),
 )
+# The names of grown designs: long names too, but not so long that the
+# names generated from them exceed the limit (which discards the model).
+design_names = st.one_of(
+    *[simple_names] * 9,
+    st.sampled_from(AWKWARD),
+    st.sampled_from(AWKWARD),
+    st.text(max_size=12),
+    st.text(alphabet="ab_", min_size=40, max_size=80),
+)
 widths = st.one_of(st.integers(1, 16), st.integers(1, 130), st.sampled_from(
     [0, -1, 65, 2**31 - 1, 2**31, -(2**31), -(2**31) - 1, 2**40]))
 index_widths = st.one_of(st.integers(1, 6), st.sampled_from([0, -2, 28, 29, 64, 2**31 - 1, 2**31]))
@@ -183,7 +192,7 @@ PARAMETERS = {
     "limbs": st.one_of(st.lists(big_ints, max_size=4), st.just("12"), st.just([BadIndex()])),
     "is_read": st.booleans(),
     "is_input": st.booleans(),
-    "priority": st.one_of(st.integers(-5, 200), st.sampled_from([2**31 - 1, 2**31, BadIndex()])),
+    "priority": st.one_of(st.integers(-5, 200), st.sampled_from([None, 2**31 - 1, 2**31, BadIndex()])),
     "src": st.one_of(st.just(Need("HcpIdent")), big_ints),
     "src_slice": st.one_of(st.none(), slices()),
     "des_slice": st.one_of(st.none(), slices()),
@@ -249,6 +258,16 @@ PARAMETERS = {
     "src_fns": select_fns,
     "sources": st.one_of(st.lists(st.tuples(st.one_of(st.none(), field_names), operands), max_size=3), junk),
     "expect_clocked": st.booleans(),
+    # zync blocks and pipeline stages
+    "auto_ack": st.one_of(st.none(), st.booleans(), junk),
+    "auto_req": st.one_of(st.none(), st.booleans(), junk),
+    "auto_restart": st.one_of(st.none(), st.booleans(), junk),
+    "match_all": st.one_of(st.booleans(), junk),
+    "binds": st.one_of(st.lists(st.one_of(
+        st.tuples(st.just(Need("CcpIdent")), st.one_of(st.none(), st.integers(-3, 20), st.just(2**31)),
+                  st.booleans(), st.one_of(st.none(), st.just(Need("HcpIdent")))),
+        st.tuples(st.just(Need("CcpIdent")), st.none(), st.booleans()),
+        junk), max_size=3), junk),
 }
 
 # The same parameter name with another meaning in one method.
@@ -288,8 +307,10 @@ def test_every_parameter_has_a_strategy():
 class Owner:
     """A live ModelArena or BackendVerilog, with the identifiers it made."""
 
-    def __init__(self, obj):
+    def __init__(self, obj, arbitrated=False):
         self.obj = obj
+        # Whether the model holds a closed zync block or pipeline stage.
+        self.arbitrated = arbitrated
 
 
 class ApiMachine(RuleBasedStateMachine):
@@ -302,6 +323,7 @@ class ApiMachine(RuleBasedStateMachine):
         self.idents = {"HcpIdent": [], "ModuleIdent": [], "FlowBlockIdent": [], "CcpIdent": []}
         self.out_dir = Path(tempfile.mkdtemp(prefix="velora_fuzz_"))
         self.tool_checks_left = TOOL_CHECKS
+        self.arbitrated_checked = False
         self.tops = {}  # id(arena object) -> the top module grow_a_design set
         self._warnings = warnings.catch_warnings()
         self._warnings.__enter__()
@@ -401,7 +423,8 @@ class ApiMachine(RuleBasedStateMachine):
     def grow(self, owner, data):
         """The calls of a well-formed design, so that emission is reached: a
         top module (made and set once per model), optionally a sub-module,
-        components, assignments, ports, and a sequence block."""
+        components, an arbiter, assignments, ports, and a sequence block,
+        maybe inside a pipeline stage and with zync blocks."""
         a = owner.obj
 
         def call(fn, *args):
@@ -412,7 +435,7 @@ class ApiMachine(RuleBasedStateMachine):
 
         top = self.tops.get(id(a))
         if top is None:
-            top, ok = call(a.mk_module, data.draw(names))
+            top, ok = call(a.mk_module, data.draw(design_names))
             if not ok or not call(a.set_top_module, top)[1]:
                 return
             self.tops[id(a)] = top
@@ -420,20 +443,22 @@ class ApiMachine(RuleBasedStateMachine):
             return
         scopes = [top]
         if data.draw(st.booleans()):
-            child, ok = call(a.mk_module, data.draw(names))
+            child, ok = call(a.mk_module, data.draw(design_names))
             if not ok or not call(a.track_module_at_com_init, child)[1]:
                 return
             scopes.append(child)
+        if data.draw(st.booleans()):
+            call(a.mk_arb, data.draw(design_names), data.draw(st.sampled_from(list(_velora.ArbSamePriPolicy))))
         made = []
         for _ in range(data.draw(st.integers(0, 4))):
             kind = data.draw(st.sampled_from(["reg", "wire", "val"]))
             w = data.draw(st.integers(1, 10))
             if kind == "reg":
-                h, ok = call(a.mk_reg, data.draw(names), w)
+                h, ok = call(a.mk_reg, data.draw(design_names), w)
             elif kind == "wire":
-                h, ok = call(a.mk_wire, data.draw(names), w)
+                h, ok = call(a.mk_wire, data.draw(design_names), w)
             else:
-                h, ok = call(a.mk_val, data.draw(names), w, data.draw(st.integers(0, 99)))
+                h, ok = call(a.mk_val, data.draw(design_names), w, data.draw(st.integers(0, 99)))
             if not ok:
                 return
             made.append(h)
@@ -444,23 +469,68 @@ class ApiMachine(RuleBasedStateMachine):
                 call(a.gen_basic_assign, h, data.draw(st.sampled_from(pool)))
         for h in made:
             if data.draw(st.integers(0, 3)) == 0:
-                call(a.mark_as_io, h, data.draw(st.booleans()), data.draw(names))
+                call(a.mark_as_io, h, data.draw(st.booleans()), data.draw(design_names))
         for m in reversed(scopes):
             if not call(a.untrack_module_at_com_init, m)[1]:
                 return
         if assignable and data.draw(st.booleans()):
-            # A sequence of assignments in the top module.
+            # A sequence of assignments in the top module, maybe a pipeline
+            # stage around it and zync blocks around some assignments.
             if not call(a.track_module_at_flow_init, top)[1]:
                 return
-            block, ok = call(a.mk_flow_block_seq, data.draw(names))
-            if not ok or not call(a.initialize_flow_block, block)[1]:
+            arbs = [i for (i, o) in self.idents["CcpIdent"] if o is a]
+            if arbs and data.draw(st.integers(0, 2)) == 0:
+                pip, ok = call(a.mk_flow_block_pip, data.draw(design_names), data.draw(st.sampled_from(arbs)),
+                               data.draw(st.one_of(st.none(), st.integers(0, 20))), data.draw(st.booleans()),
+                               data.draw(st.booleans()))
+                if not ok or not self.in_block(a, pip, call, lambda: self.grow_sequence(owner, pool, assignable,
+                                                                                         arbs, data, call)):
+                    return
+                owner.arbitrated = True
+                event("a zync block or pipeline stage closed")
+            elif not self.grow_sequence(owner, pool, assignable, arbs, data, call):
                 return
-            for _ in range(data.draw(st.integers(1, 3))):
-                src = data.draw(st.one_of(st.integers(-2, 300), st.sampled_from(pool)))
-                call(a.gen_basic_assign, data.draw(st.sampled_from(assignable)), src)
-            call(a.check_flow_block_prefinalize, block)
-            call(a.finalize_flow_block, block)
             call(a.untrack_module_at_flow_init, top)
+
+    def in_block(self, a, block, call, body):
+        """Opens `block`, runs `body`, checks and closes the block; False when
+        a step failed (the block may be left open)."""
+        if not call(a.initialize_flow_block, block)[1] or not body():
+            return False
+        call(a.check_flow_block_prefinalize, block)
+        return call(a.finalize_flow_block, block)[1]
+
+    def grow_sequence(self, owner, pool, assignable, arbs, data, call):
+        """A sequence block of assignments, some of them inside zync blocks
+        bound to arbiters of the model."""
+        a = owner.obj
+        def assign():
+            src = data.draw(st.one_of(st.integers(-2, 300), st.sampled_from(pool)))
+            call(a.gen_basic_assign, data.draw(st.sampled_from(assignable)), src)
+            return True
+
+        def body():
+            for _ in range(data.draw(st.integers(1, 3))):
+                if not arbs or data.draw(st.booleans()):
+                    assign()
+                    continue
+                if data.draw(st.booleans()):
+                    zync, ok = call(a.mk_flow_block_zync, data.draw(design_names), data.draw(st.sampled_from(arbs)),
+                                    data.draw(st.one_of(st.none(), st.integers(0, 20))), data.draw(st.booleans()))
+                else:
+                    binds = data.draw(st.lists(st.tuples(
+                        st.sampled_from(arbs), st.one_of(st.none(), st.integers(0, 20)), st.booleans(),
+                        st.one_of(st.none(), st.sampled_from(pool))), min_size=1, max_size=3))
+                    zync, ok = call(a.mk_flow_block_zync_multi, data.draw(design_names), binds,
+                                    data.draw(st.booleans()))
+                if not ok or not self.in_block(a, zync, call, assign):
+                    return False
+                owner.arbitrated = True
+                event("a zync block or pipeline stage closed")
+            return True
+
+        block, ok = call(a.mk_flow_block_seq, data.draw(design_names))
+        return ok and self.in_block(a, block, call, body)
 
     @rule(data=st.data())
     def make_a_slice(self, data):
@@ -504,7 +574,8 @@ class ApiMachine(RuleBasedStateMachine):
                 for k, (i, o) in enumerate(pool):
                     if o is owner.obj:
                         pool[k] = (i, backend)
-            self.backends.append(Owner(backend))
+            self.backends.append(Owner(backend, owner.arbitrated))
+            owner.arbitrated = False
 
     @rule(data=st.data())
     def emit(self, data):
@@ -520,17 +591,24 @@ class ApiMachine(RuleBasedStateMachine):
                                                                                      junk))
         _, ok = self.guarded(owner, self.backends, owner.obj.emit, out_arg, top_file)
         event(f"emit {'succeeded' if ok else 'refused'}")
+        if ok and owner.arbitrated:
+            event("emit succeeded with zync blocks or pipeline stages")
         if ok:
-            self.check_written(out, top_file)
+            self.check_written(owner, out, top_file)
 
-    def check_written(self, out, top_file):
+    def check_written(self, owner, out, top_file):
         files = sorted(out.glob("*.v"))
         assert files, "emit succeeded without writing a file"
         for f in out.rglob("*"):
             assert f.parent == out, f"{f} written outside the output directory"
-        if self.tool_checks_left <= 0:
+        if owner.arbitrated and not self.arbitrated_checked:
+            # The first design with zync blocks or pipeline stages of the
+            # example is judged as well, beyond the budget.
+            self.arbitrated_checked = True
+        elif self.tool_checks_left > 0:
+            self.tool_checks_left -= 1
+        else:
             return
-        self.tool_checks_left -= 1
         event("emitted design checked by the tools")
         text = (out / f"{top_file}.v").read_text(encoding="ascii")
         top = re.search(r"^module (\S+ ?)\(", text, flags=re.M).group(1)
