@@ -94,10 +94,11 @@ void check_slice_fits(const ModelArena& arena, const HcpIdent& ident, const OptS
   if (slice->stop > width) check_slice_fits(slice, width, ident.ident_base.abs_name());
 }
 
-void check_width_at_least_one(std::string_view label, std::int64_t width) {
-  if (width >= 1) return;
+void check_result_width(std::string_view label, std::int64_t width) {
+  if (width >= 1 && width <= kMaxBitWidth) return;
   std::string msg(label);
-  msg.append(" needs a width >= 1, got ");
+  if (width < 1) msg.append(" needs a width >= 1, got ");
+  else msg.append(" needs a width of at most " + std::to_string(kMaxBitWidth) + ", got ");
   msg.append(std::to_string(width));
   value_error(std::move(msg));
 }
@@ -166,14 +167,14 @@ HcpIdent gen_sum_cnt(ModelArena& arena, std::string_view name, std::span<const C
   std::int64_t w;
   if (width) {
     w = *width;
-    check_width_at_least_one("sum_cnt", w);
+    check_result_width("sum_cnt", w);
   } else {
     std::int32_t widest = 0;
     for (const CombTerm& t : terms) widest = std::max(widest, resolve_range(arena, t.ident, t.slice).size());
     w = sum_cnt_width(terms.size(), widest);
-    if (w > INT32_MAX)
+    if (w > kMaxBitWidth)
       value_error("sum_cnt result width " + std::to_string(w) + " does not fit a signal (at most " +
-                  std::to_string(INT32_MAX) + " bits)");
+                  std::to_string(kMaxBitWidth) + " bits)");
   }
   const std::string ext_name = suffixed(name, kExtendSuffix);
   std::vector<CombOperand> operands;
@@ -196,14 +197,14 @@ std::optional<HcpIdent> gen_rotate(ModelArena& arena, std::string_view label, st
   const std::int32_t w = range.size();
   std::int32_t m = w;
   if (width) {
-    check_width_at_least_one(label, *width);
+    check_result_width(label, *width);
     if (*width > w)
       value_error(std::string(label) + " width " + std::to_string(*width) + " exceeds the signal's " +
                   std::to_string(w) + " bits — a rotate is only a rotate over bits that are there");
     m = *width;
   } else {
     // a signal of no bits has nothing to rotate (and no modulus)
-    check_width_at_least_one(label, w);
+    check_result_width(label, w);
   }
   std::int64_t r = amount % m;
   if (r < 0) r += m;
@@ -226,7 +227,7 @@ void check_mux_request(const ModelArena& arena, const HcpIdent& cond, const OptS
                        std::int64_t width) {
   arena.require_readable(cond, "mux");
   check_cond_slice_match(whole_width(arena, cond), cond_slice);
-  check_width_at_least_one("mux", width);
+  check_result_width("mux", width);
 }
 
 MuxResult gen_mux(ModelArena& arena, std::string_view name, const HcpIdent& cond, const OptSlice& cond_slice,

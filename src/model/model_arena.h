@@ -47,6 +47,11 @@ struct FlowBlockBase;
 struct HcpAssign;
 struct AssignMeta;
 
+/// The widest component: every component may be written with a constant of
+/// its own width (a reset, a default, a zero), and 65536 bits is the widest
+/// number literal that the common Verilog tools all accept.
+inline constexpr std::int32_t kMaxBitWidth = 65536;
+
 enum class ModuleInitStage : std::uint8_t { CompInit = 0, FlowBlockInit, FlowBlockBuild };
 std::string_view variant_name(ModuleInitStage s);
 
@@ -150,8 +155,10 @@ class ModelArena {
   /// and in the module's lists (or in `pending_hcps` while the module is being
   /// built); returns the stamped identifier.
   HcpIdent stamp_hw_to_parent_module(HcpIdent ident, bool is_user);
-  // Every width of a component must be at least 1: ValueError "bit_width
-  // must be positive, got {}" otherwise, before anything is created.
+  // Every width of a component must be at least 1 and at most
+  // kMaxBitWidth: ValueError "bit_width must be positive, got {}" or
+  // "bit_width must be at most 65536, got {}" otherwise, before anything is
+  // created.
   HcpIdent make_reg(bool is_user, std::string_view name, std::int32_t width);
   HcpIdent make_wire(bool is_user, std::string_view name, std::int32_t width);
   /// `value` fills limb 0 and is cut to the width.

@@ -67,6 +67,16 @@ def test_memory_element(module_arena):
         (lambda a: a.mk_mem_blk("m", 8, 2**31 - 1), "index_width must be at most 28, got 2147483647"),
         (lambda a: a.mk_mem_blk("m", 8, 29), "index_width must be at most 28, got 29"),
         (lambda a: a.mk_mem_blk("m", 8, 65), "index_width must be at most 28, got 65"),
+        # Regression: components wider than 65536 bits were written with
+        # constants (resets, defaults) that Verilator rejects, and slang
+        # rejects declarations wider than 2**24 - 1 bits.
+        (lambda a: a.mk_reg("r", 65537), "bit_width must be at most 65536, got 65537"),
+        (lambda a: a.mk_wire("w", 2**31 - 1), "bit_width must be at most 65536, got 2147483647"),
+        (lambda a: a.mk_val("v", 65537, 1), "bit_width must be at most 65536, got 65537"),
+        (lambda a: a.mk_val_vv("v", 2**24, [1]), "bit_width must be at most 65536, got 16777216"),
+        (lambda a: a.mk_mem_blk("m", 65537, 2), "bit_width must be at most 65536, got 65537"),
+        (lambda a: a.mk_mem_ele("e", a.mk_mem_blk("m", 8, 2), a.mk_wire("i", 2), 65537, False),
+         "bit_width must be at most 65536, got 65537"),
     ],
 )
 def test_widths_outside_their_range_are_refused_before_anything_is_made(module_arena, call, message):

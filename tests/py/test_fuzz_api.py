@@ -43,8 +43,8 @@ from hypothesis import strategies as st  # noqa: E402
 from hypothesis.stateful import RuleBasedStateMachine, invariant, rule  # noqa: E402
 
 import _velora  # noqa: E402
-from verilog_tools import (EXPRESSION_VERILATOR_WARNINGS, HAVE_IVERILOG, HAVE_SLANG, HAVE_VERILATOR,  # noqa: E402
-                           identifier_chars, iverilog_check, lint, slang_check)
+from verilog_tools import (EXPRESSION_SLANG_WARNINGS, EXPRESSION_VERILATOR_WARNINGS, HAVE_IVERILOG,  # noqa: E402
+                           HAVE_SLANG, HAVE_VERILATOR, identifier_chars, iverilog_check, lint, slang_check)
 
 EXAMPLES = int(os.environ.get("VELORA_FUZZ_EXAMPLES", "30"))
 STEPS = int(os.environ.get("VELORA_FUZZ_STEPS", "60"))
@@ -618,7 +618,7 @@ class ApiMachine(RuleBasedStateMachine):
         if HAVE_VERILATOR or os.environ.get("CI") == "true":
             lint(files, top=identifier_chars(top), allowed=FUZZ_VERILATOR_WARNINGS)
         if HAVE_SLANG or os.environ.get("CI") == "true":
-            slang_check(files, top=top)
+            slang_check(files, top=top, allowed=EXPRESSION_SLANG_WARNINGS)
 
     @rule(data=st.data())
     def call_from_another_thread(self, data):

@@ -6,7 +6,7 @@ import pytest
 
 import _velora
 from design_tools import design, next_id  # noqa: F401 - `design` is a fixture
-from verilog_tools import emit, iverilog_check, lint, needs_iverilog
+from verilog_tools import EXPRESSION_VERILATOR_WARNINGS, emit, iverilog_check, lint, needs_iverilog, slang_check
 
 
 # ---------------------------------------------------------------- NUL in names
@@ -239,6 +239,31 @@ def test_a_memory_index_from_another_module_is_routed(tmp_path):
     sub_text = next(f for f in files if f.name != "top.v").read_text()
     assert f"[{idx_name}]" not in sub_text
     assert f"MEM_BLOCK_m_{blk.global_id}[IO_WIRE_IO_IN_REG_idx_{idx.global_id}_" in sub_text
+
+
+# ---------------------------------------------------------------- widths
+
+def test_the_widest_signals_give_verilog_that_every_tool_accepts(tmp_path):
+    # Wider components are refused at creation: their constants (resets,
+    # defaults) were rejected by Verilator.
+    a = _velora.ModelArena()
+    top = a.mk_module("top")
+    a.set_top_module(top)
+    a.track_module_at_com_init(top)
+    r, i = a.mk_reg("r", 65536), a.mk_wire("i", 65536)
+    a.set_reg_reset(r, a.mk_val_vv("r0", 65536, [1, 2**64 - 1]))
+    a.mark_as_io(r, False, "o")
+    a.mark_as_io(i, True, "i")
+    a.gen_basic_assign(r, i)
+    a.gen_basic_assign(a.mk_reg("n", 65536), a.mk_extend_bit("e", a.mk_wire("b", 2), 65536, _velora.Slice(0, 1)))
+    a.untrack_module_at_com_init(top)
+    a.build_flow()
+    top_name = a.module_verilog_name(top)
+    files = emit(a, tmp_path / "out")
+    iverilog_check(files, tmp_path, top=top_name)
+    lint(files, top=top_name, allowed={**EXPRESSION_VERILATOR_WARNINGS,
+                                       "WIDTHCONCAT": "the replication of 65535 bits the design asks for"})
+    slang_check(files, top=top_name)
 
 
 # ---------------------------------------------------------------- a user's __index__

@@ -92,6 +92,9 @@ BAD_CREATIONS = [
     (dict(shape=(-1, 2)), ValueError, "Karray 'k': every dimension must be positive"),
     (dict(fields=[("a", 0)]), ValueError, "KarrayType: field 'a' width must be positive, got 0"),
     (dict(fields=[("a", 8), ("b", -3)]), ValueError, "KarrayType: field 'b' width must be positive, got -3"),
+    # fields wider than the widest signal (their constants were rejected by
+    # Verilator)
+    (dict(fields=[("a", 8), ("b", 65537)]), ValueError, "KarrayType: field 'b' width must be at most 65536, got 65537"),
     (dict(fields=[]), ValueError, "Karray 'k': element must have at least one field"),
     (dict(fields=[("a", 8), ("b", 1), ("a", 4)]), ValueError, "KarrayType: field 'a' is declared twice"),
     # more components than the limit, with the exact count (the product of

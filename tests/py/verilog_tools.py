@@ -93,6 +93,14 @@ ALLOWED_SLANG_WARNINGS = {
 }
 
 
+# Designs with expressions: an extension without a slice is written as its
+# operand alone, which Verilog widens to the expression's width.
+EXPRESSION_SLANG_WARNINGS = {
+    **ALLOWED_SLANG_WARNINGS,
+    "WidthExpand": "extensions written as their operand",
+}
+
+
 def identifier_chars(name):
     """The characters of a Verilog identifier as written (an escaped one
     without its backslash and closing space), as tools take it on their

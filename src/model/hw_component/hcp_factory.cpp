@@ -38,11 +38,16 @@ namespace {
   value_error(std::string(what) + " must be positive, got " + std::to_string(value));
 }
 
+[[noreturn]] [[gnu::cold]] void above_limit(std::string_view what, std::int32_t limit, std::int32_t value) {
+  value_error(std::string(what) + " must be at most " + std::to_string(limit) + ", got " + std::to_string(value));
+}
+
 /// Every component is at least one bit wide: a width below 1 would be
 /// written as a range like [-1:0], or as a 1-bit net that its readers take
 /// for something narrower.
 void check_bit_width(std::int32_t width) {
   if (width < 1) not_positive("bit_width", width);
+  if (width > kMaxBitWidth) above_limit("bit_width", kMaxBitWidth, width);
 }
 
 /// The widest memory address: a memory of 2^28 words is the largest array
@@ -100,9 +105,7 @@ HcpIdent ModelArena::make_mem_blk(bool is_user, std::string_view name, std::int3
                                   std::int32_t index_width) {
   check_bit_width(bit_width);
   if (index_width <= 0) not_positive("index_width", index_width);
-  if (index_width > kMaxIndexWidth)
-    value_error("index_width must be at most " + std::to_string(kMaxIndexWidth) + ", got " +
-                std::to_string(index_width));
+  if (index_width > kMaxIndexWidth) above_limit("index_width", kMaxIndexWidth, index_width);
   return stamp_hw_to_parent_module(hcps().insert(MemBlk(is_user, name, bit_width, index_width)), is_user);
 }
 

@@ -63,7 +63,7 @@ TEST_F(Components, ConstantsAreCutToTheirWidth) {
 
 // Regression: widths below 1 were accepted and written as [-1:0] or as
 // 1-bit signals; a negative constant width asked for an enormous limb count.
-TEST_F(Components, WidthsBelowOneAreRefusedBeforeAnythingIsMade) {
+TEST_F(Components, WidthsOutsideTheirRangeAreRefusedBeforeAnythingIsMade) {
   const std::uint64_t limbs[] = {1};
   const auto refused = [&](auto&& f) { return error_message(ErrorKind::Value, f); };
   EXPECT_EQ(refused([&] { arena.make_reg(true, "r", 0); }), "bit_width must be positive, got 0");
@@ -75,6 +75,14 @@ TEST_F(Components, WidthsBelowOneAreRefusedBeforeAnythingIsMade) {
   EXPECT_EQ(refused([&] { arena.make_expression_empty(true, "x", 0); }), "bit_width must be positive, got 0");
   EXPECT_EQ(refused([&] { arena.make_io_wire(false, "io", true, 0, std::nullopt, std::nullopt); }),
             "bit_width must be positive, got 0");
+  // Regression: wider components were written with constants (resets,
+  // defaults) that Verilator rejects.
+  EXPECT_EQ(refused([&] { arena.make_reg(true, "r", kMaxBitWidth + 1); }),
+            "bit_width must be at most 65536, got 65537");
+  EXPECT_EQ(refused([&] { arena.make_val_vv(true, "v", INT32_MAX, limbs); }),
+            "bit_width must be at most 65536, got 2147483647");
+  EXPECT_EQ(refused([&] { arena.make_io_wire(false, "io", true, kMaxBitWidth + 1, std::nullopt, std::nullopt); }),
+            "bit_width must be at most 65536, got 65537");
   EXPECT_EQ(arena.hcps().count<Reg>() + arena.hcps().count<Wire>() + arena.hcps().count<Val>() +
                 arena.hcps().count<Expression>() + arena.hcps().count<IoWire>(),
             0u);

@@ -128,7 +128,7 @@ velora::HcpIdent mk_expression_single(Call& call, std::string_view name, std::ui
 
 velora::HcpIdent mk_extend_bit(Call& call, std::string_view name, velora::HcpIdent a, std::int32_t c,
                                std::optional<velora::Slice> a_slice) {
-  velora::check_width_at_least_one("extend_bit", c);
+  velora::check_result_width("extend_bit", c);
   velora::check_slice_fits(call.model(), a, a_slice);
   return call.model().make_expression_constant(true, name, LogicOp::ExtendBit, a, c, velora::valid_or_whole(a_slice));
 }

@@ -47,6 +47,9 @@ std::string numbered(const DynCounter& c, std::string_view infix, std::uint32_t 
 
 CcpIdent make_dyn_counter(ModelArena& arena, bool is_user, std::string_view name, std::int32_t width) {
   if (width < 1) fatal("DynCounter::new: width must be >= 1, got " + std::to_string(width));
+  if (width > kMaxBitWidth)
+    value_error("DynCounter::new: width must be at most " + std::to_string(kMaxBitWidth) + ", got " +
+                std::to_string(width));
   arena.check_ccp_creation_allowed();
   DynCounter counter(is_user, name, width);
   counter.reg = arena.make_reg(false, counter_name(counter, kRegSuffix), width);
