@@ -212,3 +212,54 @@ endmodule
 """
     out = compile_and_run(files, testbench, tmp_path)
     assert out == ["q=42"]
+
+
+def build_complex(name):
+    """A design that gives `name` to an arbiter bound to a zync block, an
+    arbiter bound to a pipeline stage, a Karray read by a dynamic index, its
+    field, a dynamic counter and the blocks."""
+    a = _velora.ModelArena()
+    top = a.mk_module(name if module_name_allowed(name) else "top")
+    a.track_module_at_com_init(top)
+    a.set_top_module(top)
+    zync_arb = a.mk_arb(name, int(_velora.ArbSamePriPolicy.AckOne))
+    pip_arb = a.mk_arb(name, int(_velora.ArbSamePriPolicy.AckOne))
+    x, idx, c = a.mk_reg(name, 8), a.mk_reg(name, 1), a.mk_wire(name, 1)
+    a.mark_as_io(c, True, name + "_c")
+    k = a.mk_karray(name, [2], [(name, 8)], int(_velora.HwComponentType.REG))
+    a.mark_as_io(a.karray_read_field_hcp(k, [("dyn", [], [idx])], [None], name), False, name + "_rd")
+    a.dyn_counter_add(a.mk_dyn_counter(name, 4), x, _velora.Slice(0, 4), c)
+    a.untrack_module_at_com_init(top)
+    a.track_module_at_flow_init(top)
+
+    def block(b, *body):
+        a.initialize_flow_block(b)
+        for step in body:
+            step()
+        a.check_flow_block_prefinalize(b)
+        a.finalize_flow_block(b)
+
+    block(a.mk_flow_block_seq(name),
+          lambda: a.gen_basic_assign(x, 1),
+          lambda: block(a.mk_flow_block_zync_multi(name, [(zync_arb, None, False, c)], True),
+                        lambda: a.gen_basic_assign(x, 2)),
+          lambda: a.gen_basic_assign(idx, 1))
+    block(a.mk_flow_block_pip(name, pip_arb, 1, True, False),
+          lambda: block(a.mk_flow_block_seq(name), lambda: a.gen_basic_assign(x, 3)))
+    a.finalize_flow_procedure()
+    a.untrack_module_at_flow_init(top)
+    a.build_flow()
+    return a, top
+
+
+@pytest.mark.parametrize("name", AWKWARD_NAMES, ids=[repr(n)[:24] for n in AWKWARD_NAMES])
+def test_awkward_names_of_complex_components_and_arbitrated_blocks(tmp_path, name):
+    # The generated names of complex components and arbitrated blocks are
+    # made from the names given to them.
+    a, top = build_complex(name)
+    top_name = a.module_verilog_name(top)
+    files = emit(a, tmp_path / "out")
+    chars = identifier_chars(top_name)
+    iverilog_check(files, tmp_path, top=chars)
+    lint(files, top=chars, allowed={**USER_NAME_WARNINGS, "UNDRIVEN": "the array elements the design never writes"})
+    slang_check(files, top=top_name)
