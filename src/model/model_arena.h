@@ -166,7 +166,9 @@ class ModelArena {
   HcpIdent make_val_vv(bool is_user, std::string_view name, std::int32_t width,
                        std::span<const std::uint64_t> limbs);
   /// ValueError "index_width must be positive, got {}" or "index_width must
-  /// be at most 28, got {}" for an address width outside 1 to 28.
+  /// be at most 28, got {}" for an address width outside 1 to 28; "memory of
+  /// 2^{} words of {} bits is too large (at most 2^34 - 1 bits)" for a
+  /// memory of 2^34 bits or more.
   HcpIdent make_mem_blk(bool is_user, std::string_view name, std::int32_t bit_width, std::int32_t index_width);
   HcpIdent make_mem_ele(bool is_user, std::string_view name, const HcpIdent& master_mem_blk_i,
                         const HcpIdent& index_ident, std::int32_t bit_width, bool is_read);

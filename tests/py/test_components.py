@@ -75,6 +75,10 @@ def test_memory_element(module_arena):
         (lambda a: a.mk_val("v", 65537, 1), "bit_width must be at most 65536, got 65537"),
         (lambda a: a.mk_val_vv("v", 2**24, [1]), "bit_width must be at most 65536, got 16777216"),
         (lambda a: a.mk_mem_blk("m", 65537, 2), "bit_width must be at most 65536, got 65537"),
+        # Regression: slang rejects a memory of 2**34 bits or more.
+        (lambda a: a.mk_mem_blk("m", 64, 28), "memory of 2^28 words of 64 bits is too large (at most 2^34 - 1 bits)"),
+        (lambda a: a.mk_mem_blk("m", 65536, 18),
+         "memory of 2^18 words of 65536 bits is too large (at most 2^34 - 1 bits)"),
         (lambda a: a.mk_mem_ele("e", a.mk_mem_blk("m", 8, 2), a.mk_wire("i", 2), 65537, False),
          "bit_width must be at most 65536, got 65537"),
     ],
@@ -90,9 +94,10 @@ def test_widths_outside_their_range_are_refused_before_anything_is_made(module_a
     assert not isinstance(e.value, OverflowError)
 
 
-def test_the_widest_memory_is_accepted(module_arena):
+@pytest.mark.parametrize("bit_width, index_width", [(1, 28), (63, 28), (65535, 18), (65536, 17)])
+def test_the_largest_memories_are_accepted(module_arena, bit_width, index_width):
     a, _ = module_arena
-    assert a.mk_mem_blk("m", 1, 28).hw_type == "MEM_BLOCK"
+    assert a.mk_mem_blk("m", bit_width, index_width).hw_type == "MEM_BLOCK"
 
 
 def test_int_arguments_are_range_checked(module_arena):

@@ -55,6 +55,10 @@ void check_bit_width(std::int32_t width) {
 /// wider one is refused by at least one of them, or makes it abort.
 constexpr std::int32_t kMaxIndexWidth = 28;
 
+/// The largest memory in bits, as a power of two: slang refuses an object of
+/// 2^34 bits or more.
+constexpr int kMemBitsLimitLog2 = 34;
+
 VaryVal checked_const(std::int32_t width, std::span<const std::uint64_t> limbs) {
   // Checked before VaryVal sizes its limbs: a negative width would ask for
   // an enormous limb count.
@@ -106,6 +110,9 @@ HcpIdent ModelArena::make_mem_blk(bool is_user, std::string_view name, std::int3
   check_bit_width(bit_width);
   if (index_width <= 0) not_positive("index_width", index_width);
   if (index_width > kMaxIndexWidth) above_limit("index_width", kMaxIndexWidth, index_width);
+  if ((static_cast<std::uint64_t>(bit_width) << index_width) >= (std::uint64_t{1} << kMemBitsLimitLog2))
+    value_error("memory of 2^" + std::to_string(index_width) + " words of " + std::to_string(bit_width) +
+                " bits is too large (at most 2^" + std::to_string(kMemBitsLimitLog2) + " - 1 bits)");
   return stamp_hw_to_parent_module(hcps().insert(MemBlk(is_user, name, bit_width, index_width)), is_user);
 }
 

@@ -94,6 +94,8 @@ TEST_F(Components, MemoryWidthsMustBePositive) {
   EXPECT_EQ(refused([&] { arena.make_mem_blk(true, "m", 0, 4); }), "bit_width must be positive, got 0");
   EXPECT_EQ(refused([&] { arena.make_mem_blk(true, "m", 8, -2); }), "index_width must be positive, got -2");
   EXPECT_EQ(refused([&] { arena.make_mem_blk(true, "m", 8, 29); }), "index_width must be at most 28, got 29");
+  EXPECT_EQ(refused([&] { arena.make_mem_blk(true, "m", 64, 28); }),
+            "memory of 2^28 words of 64 bits is too large (at most 2^34 - 1 bits)");
   HcpIdent blk = arena.make_mem_blk(true, "m", 8, 4);
   EXPECT_EQ(refused([&] { arena.make_mem_ele(true, "e", blk, idx, -1, true); }),
             "bit_width must be positive, got -1");
