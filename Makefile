@@ -1,18 +1,27 @@
 # The two commands a newcomer needs:
 #   make demo   build and install the package, then run the example design
 #   make test   install what the tests need, then run every test
+# and one more:
+#   make gallery   run every example of examples/ (after make demo)
 PYTHON ?= python3
 CPP_BUILD := build/cpp
+EXAMPLES := $(filter-out examples/gallery.py,$(wildcard examples/*.py))
 
-.PHONY: demo test install unit-tests py-tests clean
+.PHONY: demo gallery test install unit-tests py-tests clean
 
 install:
 	./tools/setup_deps.sh --python-only
-	$(PYTHON) -m pip install --quiet --no-build-isolation .
+	$(PYTHON) tools/install_package.py
 
 demo: install
 	@if ! command -v iverilog >/dev/null 2>&1; then ./tools/setup_deps.sh || true; fi
 	$(PYTHON) examples/demo.py demo_out
+
+gallery:
+	@set -e; for example in $(EXAMPLES); do \
+	  name=$$(basename $$example .py); \
+	  $(PYTHON) $$example gallery_out/$$name; \
+	done
 
 unit-tests:
 	cmake -S . -B $(CPP_BUILD) -G Ninja -DVELORA_BUILD_EXTENSION=OFF -DVELORA_BUILD_TESTS=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -28,4 +37,4 @@ test:
 	$(MAKE) py-tests
 
 clean:
-	rm -rf build demo_out
+	rm -rf build demo_out gallery_out
