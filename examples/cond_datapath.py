@@ -27,7 +27,7 @@ import sys
 
 from _velora import LogicOp, ModelArena, ModuleIdent
 
-from gallery import FIRST_STEP, Expected, Ports, Stimulus, block, check, output_dir, register
+from gallery import FIRST_STEP, Expected, Ports, Stimulus, block, register, run
 
 NAME = "cond_datapath"
 HIGH, LOW = 200, 20
@@ -115,12 +115,7 @@ def expectation(inputs: Stimulus) -> Expected:
 
 
 def main(argv: list[str]) -> int:
-    out = output_dir(argv, "cond_datapath_out")
-    arena = ModelArena()
-    ports = Ports(arena)
-    top = describe(arena, ports)
-    inputs = stimulus()
-    return check(NAME, arena, top, out, ports, inputs, expectation(inputs))
+    return run(NAME, argv, describe, stimulus(), expectation)
 
 
 if __name__ == "__main__":

@@ -25,7 +25,7 @@ import sys
 
 from _velora import ModelArena, ModuleIdent
 
-from gallery import FIRST_STEP, Expected, Ports, block, check, output_dir, register
+from gallery import FIRST_STEP, Expected, Ports, Stimulus, block, register, run
 
 NAME = "demo"
 CYCLES = 12
@@ -83,8 +83,8 @@ def steps(start: int, values: list[int], cycles: int) -> list[int]:
     return [0 if t < start else values[min(t - start, len(values) - 1)] for t in range(cycles)]
 
 
-def expectation(cycles: int) -> Expected:
-    s = FIRST_STEP
+def expectation(inputs: Stimulus) -> Expected:
+    s, cycles = FIRST_STEP, len(inputs)
     value = steps(s + 1, [10, 20, 30, 40], cycles)
     copied = [value[t] for t in range(s, s + 6)]
     return {
@@ -96,11 +96,7 @@ def expectation(cycles: int) -> Expected:
 
 
 def main(argv: list[str]) -> int:
-    out = output_dir(argv, "demo_out")
-    arena = ModelArena()
-    ports = Ports(arena)
-    top = describe(arena, ports)
-    return check(NAME, arena, top, out, ports, [{}] * CYCLES, expectation(CYCLES))
+    return run(NAME, argv, describe, [{}] * CYCLES, expectation)
 
 
 if __name__ == "__main__":

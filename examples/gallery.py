@@ -21,7 +21,7 @@ from __future__ import annotations
 
 import shutil
 import subprocess
-from collections.abc import Iterator, Mapping, Sequence
+from collections.abc import Callable, Iterator, Mapping, Sequence
 from contextlib import contextmanager
 from pathlib import Path
 
@@ -90,6 +90,8 @@ class Ports:
 
 
 def output_dir(argv: Sequence[str], default: str) -> Path:
+    """The output directory named on the command line, without the Verilog
+    files of an earlier run."""
     out = Path(argv[1] if len(argv) > 1 else default)
     out.mkdir(parents=True, exist_ok=True)
     for old in out.glob("*.v"):
@@ -197,3 +199,16 @@ def check(name: str, arena: ModelArena, top: ModuleIdent, out: Path, ports: Port
         return 0
     rows = simulate(name, out, top_name, ports, stimulus)
     return compare(name, ports, rows, expected)
+
+
+def run(name: str, argv: Sequence[str], describe: Callable[[ModelArena, Ports], ModuleIdent], stimulus: Stimulus,
+        expectation: Callable[[Stimulus], Expected]) -> int:
+    """The main function of an example: describes the design, then checks
+    it under `stimulus` against `expectation(stimulus)`, writing into the
+    directory given on the command line (default NAME_out); returns the exit
+    status."""
+    out = output_dir(argv, f"{name}_out")
+    arena = ModelArena()
+    ports = Ports(arena)
+    top = describe(arena, ports)
+    return check(name, arena, top, out, ports, stimulus, expectation(stimulus))

@@ -22,7 +22,7 @@ from collections.abc import Sequence
 
 from _velora import HcpIdent, HwComponentType, LogicOp, ModelArena, ModuleIdent
 
-from gallery import FIRST_STEP, Expected, Ports, Stimulus, block, check, output_dir
+from gallery import FIRST_STEP, Expected, Ports, Stimulus, block, run
 
 NAME = "karray_regfile"
 SIZE, WIDTH = 4, 8
@@ -92,12 +92,7 @@ def expectation(inputs: Stimulus) -> Expected:
 
 
 def main(argv: list[str]) -> int:
-    out = output_dir(argv, "karray_regfile_out")
-    arena = ModelArena()
-    ports = Ports(arena)
-    top = describe(arena, ports)
-    inputs = stimulus()
-    return check(NAME, arena, top, out, ports, inputs, expectation(inputs))
+    return run(NAME, argv, describe, stimulus(), expectation)
 
 
 if __name__ == "__main__":

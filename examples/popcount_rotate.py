@@ -24,7 +24,7 @@ import sys
 
 from _velora import ModelArena, ModuleIdent, Slice
 
-from gallery import FIRST_STEP, Expected, Ports, Stimulus, block, check, made, output_dir
+from gallery import FIRST_STEP, Expected, Ports, Stimulus, block, made, run
 
 NAME = "popcount_rotate"
 CYCLES = 20
@@ -87,12 +87,7 @@ def expectation(inputs: Stimulus) -> Expected:
 
 
 def main(argv: list[str]) -> int:
-    out = output_dir(argv, "popcount_rotate_out")
-    arena = ModelArena()
-    ports = Ports(arena)
-    top = describe(arena, ports)
-    inputs = stimulus()
-    return check(NAME, arena, top, out, ports, inputs, expectation(inputs))
+    return run(NAME, argv, describe, stimulus(), expectation)
 
 
 if __name__ == "__main__":

@@ -29,7 +29,7 @@ import sys
 
 from _velora import LogicOp, ModelArena, ModuleIdent, Slice
 
-from gallery import FIRST_STEP, Expected, Ports, Stimulus, block, check, leaf, output_dir, register
+from gallery import FIRST_STEP, Expected, Ports, Stimulus, block, leaf, register, run
 
 NAME = "uart_tx"
 BIT_CYCLES = 2
@@ -105,12 +105,7 @@ def expectation(inputs: Stimulus) -> Expected:
 
 
 def main(argv: list[str]) -> int:
-    out = output_dir(argv, "uart_tx_out")
-    arena = ModelArena()
-    ports = Ports(arena)
-    top = describe(arena, ports)
-    inputs = stimulus()
-    return check(NAME, arena, top, out, ports, inputs, expectation(inputs))
+    return run(NAME, argv, describe, stimulus(), expectation)
 
 
 if __name__ == "__main__":

@@ -50,8 +50,8 @@ def test_a_mismatch_ends_with_a_non_zero_exit_status(tmp_path):
         sys.path.insert(0, {str(EXAMPLES_DIR)!r})
         import demo
         right = demo.expectation
-        def wrong(cycles):
-            values = right(cycles)
+        def wrong(inputs):
+            values = right(inputs)
             values["value"][6] = 99
             return values
         demo.expectation = wrong
