@@ -1,5 +1,7 @@
 """Helpers of the tests that build a small design in one module and check
 refusals and the emitted text."""
+from contextlib import contextmanager
+
 import pytest
 
 import _velora
@@ -37,3 +39,13 @@ def text_of(a, top, tmp_path):
     a.build_flow()
     (f,) = emit(a, tmp_path / "out")
     return f.read_text()
+
+
+@contextmanager
+def flow_block(a, block, check=True):
+    """Opens `block`; after the body, checks it (when asked) and closes it."""
+    a.initialize_flow_block(block)
+    yield block
+    if check:
+        a.check_flow_block_prefinalize(block)
+    a.finalize_flow_block(block)

@@ -4,6 +4,7 @@ status, the examples type-check in mypy's strict mode against the stub, and
 the README lists them."""
 import ast
 import os
+import re
 import site
 import subprocess
 import sys
@@ -13,7 +14,7 @@ from pathlib import Path
 import pytest
 
 import _velora
-from verilog_tools import needs_iverilog
+from verilog_tools import lint, needs_iverilog
 
 ROOT = Path(__file__).resolve().parents[2]
 EXAMPLES_DIR = ROOT / "examples"
@@ -40,6 +41,23 @@ def test_example_runs_and_matches_its_expectation(example, tmp_path):
     assert f"waveform of the simulation: {vcd}" in res.stdout
     assert vcd.read_text().startswith("$date"), "not a VCD file"
     assert "$enddefinitions" in vcd.read_text()
+
+
+@needs_iverilog
+def test_pipeline_stages_show_the_consumer_holding_the_producer_back(tmp_path):
+    out = tmp_path / "out"
+    res = run_python([str(EXAMPLES_DIR / "pipeline_stages.py"), str(out)], cwd=tmp_path)
+    assert res.returncode == 0, res.stdout + res.stderr
+    # cycle, mrst and eight outputs, the last two the producer's request and
+    # acknowledge on the shared arbiter: a request waits a cycle for its
+    # acknowledge at least once
+    rows = [line.split() for line in res.stdout.splitlines() if re.fullmatch(r"\s*\d+(\s+\d+){9}\s*", line)]
+    assert len(rows) == 26
+    req_ack = [(int(r[8]), int(r[9])) for r in rows]
+    assert (1, 0) in req_ack and (1, 1) in req_ack
+    files = sorted(out.glob("*.v"))
+    top = re.search(r"^module (\w+)", (out / "top.v").read_text(), re.M).group(1)
+    lint(files, top=top)
 
 
 @needs_iverilog

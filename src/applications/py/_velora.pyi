@@ -323,6 +323,42 @@ class ModelArena:
         """Creates the default branch of the enclosing pick, run when no pif
         condition holds; returns its FlowBlockIdent."""
 
+    # ---- blocks bound to arbiters
+    def mk_flow_block_zync(
+        self, name: str, arb_i: CcpIdent, priority: int | None = None, auto_ack: bool | None = None
+    ) -> FlowBlockIdent:
+        """Creates a zync block: it requests a new leaf of the arbiter and makes its
+        assignments in the cycle of the grant, waiting until then; returns its FlowBlockIdent.
+
+        priority is the leaf's (None: 10); with auto_ack the leaf's acknowledge
+        is the constant 1."""
+    def mk_flow_block_zync_multi(
+        self,
+        name: str,
+        binds: Sequence[tuple[CcpIdent, int | None, bool, HcpIdent | None]],
+        match_all: bool,
+        priority: int | None = None,
+    ) -> FlowBlockIdent:
+        """Creates a zync block over several arbiters, one new leaf per bind, granted
+        when any bind (all with match_all) is acknowledged; returns its FlowBlockIdent.
+
+        A bind is (arbiter, leaf priority or None for priority, auto_ack,
+        1-bit condition or None); a bind with a condition requests and counts
+        only while the condition is 1."""
+    def mk_flow_block_pip(
+        self,
+        name: str,
+        arb_i: CcpIdent,
+        priority: int | None = None,
+        auto_req: bool | None = None,
+        auto_restart: bool | None = None,
+    ) -> FlowBlockIdent:
+        """Creates a pipeline stage on a new leaf of the arbiter: it runs its body
+        whenever the arbiter has a request, and never ends. Returns its FlowBlockIdent.
+
+        With auto_req the new leaf always requests; with auto_restart the
+        arbiter's reset also restarts the stage."""
+
     # ---- arbiters
     def mk_arb(self, name: str, policy: int) -> CcpIdent:
         """Creates a combinational priority arbiter; policy (an ArbSamePriPolicy)

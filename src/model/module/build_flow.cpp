@@ -11,7 +11,7 @@
 //      entered from the start node;
 //   2. the loose assignment nodes are clocked by "clk" directly and
 //      dry-assigned;
-//   3. complex components are built;
+//   3. complex components other than arbiters are built;
 //   4. the components created so far join the module, then every register
 //      gets its reset and every wire its default, and those join it too.
 // The module being compiled stays out of its group meanwhile; everything
@@ -19,6 +19,12 @@
 // module trace stack names it in stage FlowBlockBuild. Sub-modules are
 // compiled one after the other from an explicit work list, so a deep module
 // hierarchy costs no C stack.
+// Arbiters are built last, once the flow blocks of every module are
+// compiled: a pipeline block in any module may set the master acknowledge of
+// an arbiter of any other module. Each is built with its own module current
+// (in stage FlowBlockBuild), and what it generates joins that module. Its
+// wires already have their defaults (the lowest priority), so the events the
+// build adds simply take precedence.
 #include "model/module/build_flow.h"
 
 #include <string>
@@ -74,9 +80,10 @@ void build_outermost_block(ModelArena& arena, const FlowBlockIdent& block, const
   for (const NcpIdent& entry : wrap.entry_nodes()) arena.assign_ncp_node(entry, false, true);
 }
 
-/// Steps 1 to 8 for one module; sub-modules are the caller's.
+/// Steps 1 to 8 for one module; sub-modules are the caller's. The module's
+/// arbiters are appended to `arbiters` instead of being built.
 void compile_module(Module& module, ModelArena& arena, const NcpIdent& start, const HcpIdent& clk,
-                    const HcpIdent& mrst) {
+                    const HcpIdent& mrst, std::vector<CcpIdent>& arbiters) {
   arena.module_stack.push_back({module.module_ident, ModuleInitStage::FlowBlockBuild});
 
   for (std::size_t i = 0; i < module.flow_blocks.size(); ++i)
@@ -92,7 +99,12 @@ void compile_module(Module& module, ModelArena& arena, const NcpIdent& start, co
   }
 
   const std::vector<CcpIdent> ccps = module.ccps;
-  for (const CcpIdent& ccp : ccps) arena.take_ccp(ccp, [&](CcpBase& c) { c.build(arena); });
+  for (const CcpIdent& ccp : ccps) {
+    if (ccp.ccp_type == CcpType::Arb)
+      arbiters.push_back(ccp);
+    else
+      arena.take_ccp(ccp, [&](CcpBase& c) { c.build(arena); });
+  }
 
   pop_module_stack(arena);
   register_pending_into(arena, module);
@@ -107,6 +119,23 @@ void compile_module(Module& module, ModelArena& arena, const NcpIdent& start, co
 
   pop_module_stack(arena);
   register_pending_into(arena, module);
+}
+
+/// Builds `arbiter` with its own module current; what it makes joins that
+/// module (`root`, which is out of its group, or one found in the group).
+void build_arbiter(ModelArena& arena, Module& root, const CcpIdent& arbiter) {
+  const auto build_in = [&](Module& module) {
+    arena.module_stack.push_back({module.module_ident, ModuleInitStage::FlowBlockBuild});
+    arena.take_ccp(arbiter, [&](CcpBase& c) { c.build(arena); });
+    pop_module_stack(arena);
+    register_pending_into(arena, module);
+  };
+  if (arbiter.parent_module == root.module_ident.ident_base.arena_handle) {
+    build_in(root);
+    return;
+  }
+  auto module = arena.modules().take_linked(arbiter.parent_module);
+  build_in(*module);
 }
 
 }  // namespace
@@ -128,17 +157,19 @@ void build_flow_base(Module& module, ModelArena& arena, const NcpIdent& start, c
       reached[index] = true;
     }
   };
+  std::vector<CcpIdent> arbiters;
   mark_reached(module.module_ident);
-  compile_module(module, arena, start, clk, mrst);
+  compile_module(module, arena, start, clk, mrst, arbiters);
   std::vector<ModuleIdent> todo(module.sub_modules.rbegin(), module.sub_modules.rend());
   while (!todo.empty()) {
     const ModuleIdent sub = todo.back();
     todo.pop_back();
     mark_reached(sub);
     auto taken = arena.modules().take(sub);
-    compile_module(*taken, arena, start, clk, mrst);
+    compile_module(*taken, arena, start, clk, mrst, arbiters);
     todo.insert(todo.end(), taken->sub_modules.rbegin(), taken->sub_modules.rend());
   }
+  for (const CcpIdent& arbiter : arbiters) build_arbiter(arena, module, arbiter);
 }
 
 void build_flow_as_top_module(Module& module, ModelArena& arena) {

@@ -4,7 +4,8 @@
 // wires and the start node "start" on the top module; `build_flow_base`
 // compiles a module (its outermost flow blocks, its loose assignment nodes,
 // its complex components, then register resets and wire defaults) and then
-// every module below it, depth first in sub-module order.
+// every module below it, depth first in sub-module order, and finally the
+// arbiters of all of them.
 #pragma once
 
 #include "model/common/identifier.h"

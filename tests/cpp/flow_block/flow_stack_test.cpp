@@ -60,7 +60,7 @@ class FlowKinds : public FlowStack, public ::testing::WithParamInterface<KindCas
       case FlowBlockType::ZeroSwitchCase:
       case FlowBlockType::Pick:
       case FlowBlockType::PickIf: return true;
-      default: return false;  // loops and waits: what their empty build does is checked below
+      default: return false;  // loops, waits, pipeline and zync: what their empty build does is checked below
     }
   }
 };
@@ -104,8 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
                       KindCase{FlowBlockType::CounterLoop, FlowBlockJoinPolicy::SubFlow, false,
                                "left and right values differ: counter loop must have exactly one body block"},
                       KindCase{FlowBlockType::Wait, FlowBlockJoinPolicy::SubFlow, false, nullptr},
-                      KindCase{FlowBlockType::Pipeline, FlowBlockJoinPolicy::SubFlow, false},
-                      KindCase{FlowBlockType::Zync, FlowBlockJoinPolicy::SubFlow, false},
+                      KindCase{FlowBlockType::Pipeline, FlowBlockJoinPolicy::SubFlow, false,
+                               "left and right values differ: pipeline flow block must have exactly one sub-block"},
+                      KindCase{FlowBlockType::Zync, FlowBlockJoinPolicy::SubFlow, false,
+                               "zync flow block must hold at least one basic node or basic-flow sub-block"},
                       KindCase{FlowBlockType::Pick, FlowBlockJoinPolicy::SubFlow, false},
                       KindCase{FlowBlockType::PickIf, FlowBlockJoinPolicy::SubFlow, false}));
 

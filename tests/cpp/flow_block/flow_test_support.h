@@ -38,12 +38,14 @@ class FlowTest : public ::testing::Test {
   /// regs[i] <- one, attached to the current scope.
   NcpIdent assign(int i) { return arena.gen_basic_assign(regs[i % regs.size()], one, std::nullopt, -1, -1).node; }
 
-  /// A block of any kind: the conditional kinds, loops and waits from their
-  /// factories, with `flag` as condition or selector, 0 as case value, one
-  /// iteration of a counter loop and three cycles of a wait; the kinds
-  /// without a compiler as bare records.
+  /// A block of any kind from its factory: the conditional kinds, loops and
+  /// waits with `flag` as condition or selector, 0 as case value, one
+  /// iteration of a counter loop and three cycles of a wait; pipeline and
+  /// zync blocks bound to the arbiter "any_arb".
   FlowBlockIdent any_block(FlowBlockType type, std::string_view name) {
     switch (type) {
+      case FlowBlockType::Pipeline: return make_flow_block_pip(arena, name, any_arb(), 10, false, false);
+      case FlowBlockType::Zync: return make_flow_block_zync(arena, name, any_arb(), 10, false);
       case FlowBlockType::CondIf: return make_flow_block_cif(arena, name, flag, std::nullopt, false);
       case FlowBlockType::CondElif: return make_flow_block_cselif(arena, name, flag, std::nullopt);
       case FlowBlockType::ZeroCondIf: return make_flow_block_zif(arena, name, flag, std::nullopt);
@@ -58,6 +60,13 @@ class FlowTest : public ::testing::Test {
       case FlowBlockType::Wait: return make_flow_block_sywait(arena, name, 3);
       default: return make_flow_block_record(arena, type, name);
     }
+  }
+
+  /// The arbiter the pipeline and zync blocks of `any_block` bind to, made
+  /// in the current module on first use.
+  const CcpIdent& any_arb() {
+    if (!any_arb_) any_arb_ = make_arb(arena, true, "any_arb", ArbSamePriPolicy::AckOne);
+    return *any_arb_;
   }
 
   FlowBlockIdent open(FlowBlockIdent b) {
@@ -117,6 +126,7 @@ class FlowTest : public ::testing::Test {
   HcpIdent flag;
   HcpIdent clk;
   HcpIdent mrst;
+  std::optional<CcpIdent> any_arb_;
 };
 
 inline bool same(const NcpIdent& a, const NcpIdent& b) { return same_node(a, b); }

@@ -249,5 +249,57 @@ endmodule
     EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
 }
 
+TEST(NodeSim, HoldNeitherWakesAnIdleStateNorLosesAnActiveOne) {
+  // Regression: hold set every held state register to 1, so releasing a
+  // hold woke states that were never entered. Two states in a row, both
+  // held: only the entered one is active after the release.
+  if (!have_iverilog()) GTEST_SKIP() << "iverilog not installed";
+  SimDesign d;
+  HcpIdent go = d.input("go"), h = d.input("h");
+  NcpIdent go_node = d.a.arena.make_opr_node("go", go), hold_node = d.a.arena.make_opr_node("h", h);
+  NcpIdent first = d.a.arena.make_state_node(false, "first");
+  NcpIdent second = d.a.arena.make_state_node(false, "second");
+  for (const NcpIdent& n : {first, second}) {
+    d.clocked(n);
+    d.a.arena.get_ncp_node_mut(n).set_hold_node(hold_node);
+  }
+  d.a.arena.get_ncp_node_mut(first).add_depend_node(go_node, std::nullopt);
+  d.a.arena.get_ncp_node_mut(second).add_depend_node(first, std::nullopt);
+  d.a.arena.assign_ncp_node(first, true, true);
+  d.a.arena.assign_ncp_node(second, true, true);
+  d.output("f", d.a.arena.get_ncp_node(first).get_exit_opr());
+  d.output("s", d.a.arena.get_ncp_node(second).get_exit_opr());
+  std::string out = d.simulate(std::string(kTbHead) + R"(
+  reg go, h;
+  initial begin #1 go = 0; h = 0; end
+  wire f, s;
+  {module} dut(.clk(clk), .mrst(mrst), .go(go), .h(h), .f(f), .s(s));
+  initial begin
+    repeat (2) @(posedge clk);
+    #1 mrst = 0;
+    @(negedge clk) h = 1;
+    @(negedge clk) h = 1;
+    #1 $display("idle held: f=%0d s=%0d", f, s);
+    h = 0;
+    #1 $display("idle released: f=%0d s=%0d", f, s);
+    @(negedge clk) go = 1;
+    @(negedge clk) begin go = 0; h = 1; end
+    @(negedge clk);
+    #1 $display("first held: f=%0d s=%0d", f, s);
+    h = 0;
+    #1 $display("first released: f=%0d s=%0d", f, s);
+    @(negedge clk);
+    #1 $display("then: f=%0d s=%0d", f, s);
+    @(negedge clk);
+    #1 $display("after: f=%0d s=%0d", f, s);
+    $finish;
+  end
+endmodule
+)");
+  for (const char* line : {"idle held: f=0 s=0", "idle released: f=0 s=0", "first held: f=0 s=0",
+                           "first released: f=1 s=0", "then: f=0 s=1", "after: f=0 s=0"})
+    EXPECT_NE(out.find(line), std::string::npos) << line << "\n" << out;
+}
+
 }  // namespace
 }  // namespace velora

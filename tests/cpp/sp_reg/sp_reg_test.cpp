@@ -215,7 +215,9 @@ TEST_F(StateRegFixture, EveryTriggerInOrder) {
   auto events = flat_pool(a, sr);
   EXPECT_EQ(priorities(events), (std::vector<std::int32_t>{50, 51, 53, 52, 54, kRst}));
   EXPECT_EQ(events[1].conds, std::vector<HcpIdent>{hold});
-  EXPECT_EQ(events[1].src, reg().set_val);
+  // Regression: hold set the state to 1, so a held block woke every one of
+  // its states at once when released; it keeps the value now.
+  EXPECT_EQ(events[1].src, sr);
   EXPECT_EQ(events[2].conds, (std::vector<HcpIdent>{qual, trig}));  // qualifier AND trigger
   EXPECT_EQ(events[3].conds, std::vector<HcpIdent>{rst});
   EXPECT_EQ(events[3].src, reg().unset_val);

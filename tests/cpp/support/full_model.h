@@ -1,6 +1,7 @@
 // Everything of the model, for tests that reach into any part of it.
 #pragma once
 
+#include "model/complex_hardware/arb/arb.h"
 #include "model/complex_hardware/common/ccp_store.h"
 #include "model/flow_block/common/deferred_flow_block.h"
 #include "model/flow_block/common/flow_block_store.h"

@@ -197,6 +197,17 @@ constexpr MethodDoc kDocs[] = {
      "Creates the default branch of the enclosing pick, run when no pif\n"
      "condition holds; returns its FlowBlockIdent."},
 
+    // ---- blocks bound to arbiters
+    {"mk_flow_block_zync",
+     "Creates a zync block: it requests a new leaf of the arbiter and makes its\n"
+     "assignments in the cycle of the grant, waiting until then; returns its FlowBlockIdent."},
+    {"mk_flow_block_zync_multi",
+     "Creates a zync block over several arbiters, one new leaf per bind, granted\n"
+     "when any bind (all with match_all) is acknowledged; returns its FlowBlockIdent."},
+    {"mk_flow_block_pip",
+     "Creates a pipeline stage on a new leaf of the arbiter: it runs its body\n"
+     "whenever the arbiter has a request, and never ends. Returns its FlowBlockIdent."},
+
     // ---- arbiters
     {"mk_arb",
      "Creates a combinational priority arbiter; policy (an ArbSamePriPolicy)\n"

@@ -23,6 +23,8 @@ void add_flow_block_methods(MethodTable& table);
 void add_loop_flow_block_methods(MethodTable& table);
 /// The factories of the conditional blocks.
 void add_cond_flow_block_methods(MethodTable& table);
+/// The factories of the blocks bound to arbiters (zync, pipeline).
+void add_arb_flow_block_methods(MethodTable& table);
 /// Arbiters: creation, leaves, settings and their signals.
 void add_arb_methods(MethodTable& table);
 /// Dynamic counters.

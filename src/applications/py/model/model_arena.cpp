@@ -36,6 +36,7 @@ PyMethodDef* method_table() {
     add_flow_block_methods(*t);
     add_loop_flow_block_methods(*t);
     add_cond_flow_block_methods(*t);
+    add_arb_flow_block_methods(*t);
     add_arb_methods(*t);
     add_dyn_counter_methods(*t);
     add_karray_methods(*t);

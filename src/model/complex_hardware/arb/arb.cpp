@@ -145,15 +145,27 @@ std::size_t Arb::add_leaf_locked(ModelArena& arena, std::int32_t priority, ArbLo
   return add_leaf_of_kind(arena, priority, channel);
 }
 
+void Arb::check_leaves_addable(const ModelArena& arena, std::string_view op, std::size_t count) const {
+  require_not_built(op);
+  check_leaf_names(arena, count);
+}
+
+void Arb::check_leaf_names(const ModelArena& arena, std::size_t count) const {
+  arena.current_module_entry();
+  if (count == 0) return;
+  // The last index has the longest names.
+  const std::size_t last = leaves.size() + count - 1;
+  check_name_len(leaf_signal_name(name(), kReqInfix, last));
+  check_name_len(leaf_signal_name(name(), kAckInfix, last));
+}
+
 std::size_t Arb::add_leaf_of_kind(ModelArena& arena, std::int32_t priority, std::optional<ArbLockedChannel> locked) {
   // Everything that can refuse the leaf is checked before its first signal
   // is made.
-  arena.current_module_entry();
+  check_leaf_names(arena, 1);
   const std::size_t index = leaves.size();
   const std::string req_name = leaf_signal_name(name(), kReqInfix, index);
   const std::string ack_name = leaf_signal_name(name(), kAckInfix, index);
-  check_name_len(req_name);
-  check_name_len(ack_name);
   const auto make = [&](const std::string& signal, bool constant) {
     return constant ? arena.make_val(false, signal, 1, 1) : arena.make_wire(false, signal, 1);
   };

@@ -86,9 +86,16 @@ class Arb final : public CcpRecord<CcpType::Arb> {
 
   /// ValueError "{op}: arbiter '{name}' has already been built" after `build`.
   void require_not_built(std::string_view op) const;
+  /// Refuses, before anything is made, what would stop `count` more leaves
+  /// from being added: a built arbiter, no current module, a leaf signal name
+  /// beyond the name limit.
+  void check_leaves_addable(const ModelArena& arena, std::string_view op, std::size_t count) const;
 
  private:
   std::size_t add_leaf_of_kind(ModelArena& arena, std::int32_t priority, std::optional<ArbLockedChannel> locked);
+  /// A current module, and leaf signal names within the limit for `count`
+  /// more leaves.
+  void check_leaf_names(const ModelArena& arena, std::size_t count) const;
 };
 
 /// A new arbiter of the current module with its master request wire and no

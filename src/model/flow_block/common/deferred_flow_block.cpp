@@ -8,10 +8,9 @@
 
 namespace velora {
 
-// The block kinds without a compiler yet, one line each.
-#define VELORA_DEFERRED_KINDS_(X) \
-  X(Pipeline)                     \
-  X(Zync)
+// The block kinds without a compiler yet, one line each (X(Kind)); every
+// kind of the family list has its own record now.
+#define VELORA_DEFERRED_KINDS_(X)
 
 namespace {
 
@@ -37,41 +36,18 @@ constexpr DeferredKindRules kRules[kFlowBlockTypeCount] = {
     /* DoWhile */ kOwnRecord,
     /* CounterLoop */ kOwnRecord,
     /* Wait */ kOwnRecord,
-    /* Pipeline */
-    {"pipeline block does not accept direct asm nodes; use a sub-block", Sub::OneBody,
-     "pipeline block already has a body sub-block", kAnyType, Con::NotSupported, "", kAnyType,
-     "pipeline block has not been built", false},
-    /* Zync */
-    {nullptr, Sub::BasicFlowOnly, "zync block accepts only basic-flow sub-blocks; use a direct asm node or a basic-flow block",
-     kAnyType, Con::NotSupported, "", kAnyType, "zync block has not been built", false},
+    /* Pipeline */ kOwnRecord,
+    /* Zync */ kOwnRecord,
     /* Pick */ kOwnRecord,
     /* PickIf */ kOwnRecord,
 };
-
-std::optional<std::string> text(const char* t) { return std::string(t); }
 
 }  // namespace
 
 const DeferredKindRules& deferred_rules(FlowBlockType type) { return kRules[static_cast<int>(type)]; }
 
-std::optional<std::string> deferred_check_prefinalize(FlowBlockType type, const FlowBlockBase& base) {
-  const std::size_t subs = base.sub_blocks_i.size();
-  const bool cons = !base.con_blocks_i.empty();
-  switch (type) {
-    case FlowBlockType::Pipeline:
-      if (subs != 1) return text("pipeline block must have exactly one body sub-block");
-      if (cons) return text("pipeline block does not support con blocks");
-      break;
-    case FlowBlockType::Zync:
-      if (subs == 0 && base.basic_nodes.empty())
-        return text("zync block must hold at least one basic node or basic-flow sub-block");
-      if (cons) return text("zync block does not support con blocks");
-      break;
-    default:
-      break;
-  }
-  return std::nullopt;
-}
+// A kind's checks join this function with its line in the list above.
+std::optional<std::string> deferred_check_prefinalize(FlowBlockType, const FlowBlockBase&) { return std::nullopt; }
 
 namespace deferred_detail {
 

@@ -1,7 +1,8 @@
-// Block kinds whose compilers are not written yet.
+// Block kinds whose compilers are not written yet (none at present: every
+// kind of the family list has its record and compiler).
 //
-// Pipeline stages and zync blocks already
-// have their place in the arena and on the flow-block stack: they are created
+// Such a kind already has its place in the arena and on the flow-block
+// stack: its blocks are created
 // as bare records (the kind's join policy and chain_master, no kind-specific
 // fields), and opened, filled, validated and closed by the kind's own rules
 // (which elements it accepts, its check_prefinalize texts, its "has not been

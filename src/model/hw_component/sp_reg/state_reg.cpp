@@ -24,7 +24,9 @@ void StateReg::build_update_event(ModelArena& arena) {
     add_update_event(ctrl_hw::make_event(arena, a, b, value, bit, bit, priority, ClockMode::PosEdge, clk));
   };
   add(std::nullopt, std::nullopt, unset_val, 50);
-  if (auto hold = trigger_sig.hold()) add(hold, std::nullopt, set_val, 51);
+  // Under hold the state keeps its value, as every other special register
+  // does: a held state resumes where it was, and no idle state wakes up.
+  if (auto hold = trigger_sig.hold()) add(hold, std::nullopt, ident, 51);
   for (const TriggerPair& p : trigger_sig.depends) add(p.qualifier, p.trigger, set_val, 53);
   if (auto rst = trigger_sig.int_reset()) add(rst, std::nullopt, unset_val, 52);
   if (auto start = trigger_sig.int_start()) add(start, std::nullopt, set_val, 54);

@@ -18,7 +18,7 @@ struct StateReg : SpRegBase<StateReg> {
   /// Fatal "StateReg::do_asm() is not supported; use build_update_event()".
   [[noreturn]] NcpIdent do_asm(const HcpIdent&, const OptSlice&, std::int32_t, std::int32_t, ModelArena&);
 
-  /// From the stored trigger record: 50 clear every clock; 51 hold sets;
+  /// From the stored trigger record: 50 clear every clock; 51 hold keeps;
   /// 53 each (qualifier AND trigger) sets; 52 int_reset clears; 54 int_start
   /// sets; reset priority: mrst clears. Needs a clock signal ("StateReg::
   /// build_update_event: clk_sig_i not assigned").
