@@ -27,7 +27,7 @@ import sys
 
 from _velora import LogicOp, ModelArena, ModuleIdent
 
-from gallery import FIRST_STEP, Expected, Ports, Stimulus, block, register, run
+from gallery import FIRST_STEP, Expected, Ports, Stimulus, block, forever, register, run
 
 NAME = "cond_datapath"
 HIGH, LOW = 200, 20
@@ -55,11 +55,10 @@ def describe(a: ModelArena, ports: Ports) -> ModuleIdent:
     over = a.mk_expression("over", LogicOp.RelationGe, res, HIGH)    # res > HIGH
     under = a.mk_expression("under", LogicOp.RelationLe, res, LOW)   # res < LOW
     count = a.mk_expression("count", LogicOp.ArithPlus, ops, 1)
-    forever = a.mk_val("forever", 1, 1)
     a.untrack_module_at_com_init(top)
 
     a.track_module_at_flow_init(top)
-    with block(a, a.mk_flow_block_cwhile("run", forever)):
+    with forever(a, "run"):
         with block(a, a.mk_flow_block_seq("operation")):
             with block(a, a.mk_flow_block_zstate("alu", op)):
                 for code, result in results.items():

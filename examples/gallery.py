@@ -46,6 +46,14 @@ def block(arena: ModelArena, ident: FlowBlockIdent) -> Iterator[FlowBlockIdent]:
     arena.finalize_flow_block(ident)
 
 
+@contextmanager
+def forever(arena: ModelArena, name: str) -> Iterator[FlowBlockIdent]:
+    """A loop that repeats its body from the start of the design on: a
+    cwhile over the constant 1."""
+    with block(arena, arena.mk_flow_block_cwhile(name, arena.mk_val(f"{name}_always", 1, 1))) as ident:
+        yield ident
+
+
 def leaf(arena: ModelArena, ident: FlowBlockIdent) -> None:
     """A block without content (a wait): opened, checked and closed."""
     with block(arena, ident):

@@ -22,7 +22,7 @@ from collections.abc import Sequence
 
 from _velora import HcpIdent, HwComponentType, LogicOp, ModelArena, ModuleIdent
 
-from gallery import FIRST_STEP, Expected, Ports, Stimulus, block, run
+from gallery import FIRST_STEP, Expected, Ports, Stimulus, block, forever, run
 
 NAME = "karray_regfile"
 SIZE, WIDTH = 4, 8
@@ -58,11 +58,10 @@ def describe(a: ModelArena, ports: Ports) -> ModuleIdent:
         return keep_left, []
 
     ports.output("top", a.karray_read_field_hcp(rf, [REDUCE], [larger], "data"))
-    forever = a.mk_val("forever", 1, 1)
     a.untrack_module_at_com_init(top)
 
     a.track_module_at_flow_init(top)
-    with block(a, a.mk_flow_block_cwhile("serve", forever)):
+    with forever(a, "serve"):
         with block(a, a.mk_flow_block_seq("cycle")):
             with block(a, a.mk_flow_block_zif("write", we)):
                 a.karray_assign_hcps(rf, [dyn(waddr)], [("data", wdata)], True)

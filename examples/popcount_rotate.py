@@ -24,7 +24,7 @@ import sys
 
 from _velora import ModelArena, ModuleIdent, Slice
 
-from gallery import FIRST_STEP, Expected, Ports, Stimulus, block, made, run
+from gallery import FIRST_STEP, Expected, Ports, Stimulus, block, forever, made, run
 
 NAME = "popcount_rotate"
 CYCLES = 20
@@ -46,13 +46,12 @@ def describe(a: ModelArena, ports: Ports) -> ModuleIdent:
         reg = a.dyn_counter_get_reg(counters[name])
         a.set_reg_reset(reg, a.mk_val(f"{name}_reset", width, 0))
         ports.output(name, reg)
-    forever = a.mk_val("forever", 1, 1)
     a.untrack_module_at_com_init(top)
 
     a.track_module_at_flow_init(top)
     a.dyn_counter_add(counters["total"], ones, None, valid)
     a.dyn_counter_add(counters["words"], valid)
-    with block(a, a.mk_flow_block_cwhile("count", forever)):
+    with forever(a, "count"):
         with block(a, a.mk_flow_block_par_auto("commit")):  # both updates in one step
             a.dyn_counter_update(counters["total"])
             a.dyn_counter_update(counters["words"])

@@ -29,7 +29,7 @@ import sys
 
 from _velora import LogicOp, ModelArena, ModuleIdent, Slice
 
-from gallery import FIRST_STEP, Expected, Ports, Stimulus, block, leaf, register, run
+from gallery import FIRST_STEP, Expected, Ports, Stimulus, block, forever, leaf, register, run
 
 NAME = "uart_tx"
 BIT_CYCLES = 2
@@ -46,11 +46,10 @@ def describe(a: ModelArena, ports: Ports) -> ModuleIdent:
     busy = ports.output("busy", register(a, "busy", 1))
     shift = register(a, "shift", 8)
     shifted = a.mk_expression("shifted", LogicOp.BitwiseShr, shift, 1)
-    forever = a.mk_val("forever", 1, 1)
     a.untrack_module_at_com_init(top)
 
     a.track_module_at_flow_init(top)
-    with block(a, a.mk_flow_block_cwhile("serve", forever)):
+    with forever(a, "serve"):
         with block(a, a.mk_flow_block_seq("frame")):
             leaf(a, a.mk_flow_block_scwait("idle", start))
             with block(a, a.mk_flow_block_par_auto("load")):
