@@ -139,7 +139,7 @@ def test_a_wheel_built_from_the_sdist_works(sdist, tmp_path):
     where, version, ident = res.stdout.split()
     assert Path(where).parent == target and version == project_version() and ident == "0"
 
-    if HAVE_IVERILOG:
+    if HAVE_IVERILOG or os.environ.get("CI") == "true":
         res = subprocess.run([sys.executable, str(source / "examples" / "demo.py"), str(tmp_path / "demo_out")],
                              capture_output=True, text=True, env=env, cwd=tmp_path, check=False)
         assert res.returncode == 0, res.stdout + res.stderr
