@@ -172,8 +172,8 @@ def compare(name: str, ports: Ports, rows: list[list[int | None]], expected: Exp
         for index, (value, width) in enumerate(zip(row, widths)):
             mark = " "
             if index >= first_output:
-                port = columns[index]
-                want = expected[port][row[0] or 0]
+                port, cycle = columns[index], row[0] or 0
+                want = expected[port][cycle] if cycle < len(expected[port]) else None
                 if want is not None and value != want:
                     mark = "*"
                     mismatches.append(f"cycle {row[0]}: {port} = {text(value)}, expected {want}")
