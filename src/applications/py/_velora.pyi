@@ -8,9 +8,10 @@ module.
 
 Failures: ValueError and TypeError for bad input (OverflowError for an int out
 of range); RuntimeError "Already borrowed" for a call made while another call
-on the same object runs; and, for a violated invariant of the model, the class
-`_velora.FatalError`, derived from BaseException (not from Exception, so
-`except Exception` lets it through), after which the model must be discarded.
+on the same object runs; and, for a violated invariant of the model, an
+exception of the class named "_velora.FatalError" (not a module attribute),
+derived from BaseException and not from Exception, so `except Exception` lets
+it through; the model must be discarded after it.
 """
 
 from collections.abc import Callable, Sequence
