@@ -30,19 +30,35 @@ def usable_cpus() -> int:
         return os.cpu_count() or 1
 
 
-def earlier_build_exists() -> bool:
+# Seconds one job takes per C++ file of the extension (Release, g++ 12),
+# measured on a shared 2-core machine; the estimate only has to be right
+# within a factor of two.
+SECONDS_PER_FILE = 4.5
+
+
+def earlier_build_exists(root: Path) -> bool:
     # scikit-build-core builds in build/{wheel_tag}, e.g. build/cp311-cp311-linux_x86_64
-    return any((ROOT / "build").glob("cp*/CMakeCache.txt"))
+    return any((root / "build").glob("cp*/CMakeCache.txt"))
 
 
-def announce(jobs: str) -> None:
-    if earlier_build_exists():
+def announcement(root: Path, jobs: int) -> str:
+    """The line printed before the compile starts."""
+    if earlier_build_exists(root):
         estimate = "only what changed is recompiled, usually within a minute"
     else:
-        estimate = ("this first build compiles about 110 C++ files, which takes about 4 minutes "
-                    "with 2 jobs (less with more)")
-    print(f"[install] building the C++ extension _velora with CMake and Ninja ({jobs} jobs): {estimate}",
-          flush=True)
+        files = sum(1 for _ in (root / "src").rglob("*.cpp"))
+        minutes = max(1, round(files * SECONDS_PER_FILE / max(jobs, 1) / 60))
+        duration = "a minute" if minutes == 1 else f"{minutes} minutes"
+        estimate = f"this first build compiles {files} C++ files, which takes about {duration} with {jobs} jobs"
+    return f"[install] building the C++ extension _velora with CMake and Ninja ({jobs} jobs): {estimate}"
+
+
+def progress(line: str) -> str | None:
+    """The line to show for a line of the build's output: Ninja's "[done/total]" steps, nothing else."""
+    match = PROGRESS.match(line)
+    if match is None:
+        return None
+    return f"[install] [{match.group(1)}/{match.group(2)}] {short(match.group(3))}"
 
 
 def short(step: str) -> str:
@@ -56,7 +72,11 @@ def short(step: str) -> str:
 def main(argv: list[str]) -> int:
     env = dict(os.environ)
     env.setdefault("CMAKE_BUILD_PARALLEL_LEVEL", str(usable_cpus()))
-    announce(env["CMAKE_BUILD_PARALLEL_LEVEL"])
+    try:
+        jobs = int(env["CMAKE_BUILD_PARALLEL_LEVEL"])
+    except ValueError:
+        jobs = usable_cpus()
+    print(announcement(ROOT, jobs), flush=True)
     LOG.parent.mkdir(parents=True, exist_ok=True)
     command = [sys.executable, "-m", "pip", "install", "--no-build-isolation", "-v", *argv, str(ROOT)]
     started = time.monotonic()
@@ -67,9 +87,9 @@ def main(argv: list[str]) -> int:
         assert proc.stdout is not None
         for line in proc.stdout:
             log.write(line)
-            match = PROGRESS.match(line)
-            if match:
-                print(f"[install] [{match.group(1)}/{match.group(2)}] {short(match.group(3))}", flush=True)
+            shown = progress(line)
+            if shown is not None:
+                print(shown, flush=True)
         code = proc.wait()
     elapsed = time.monotonic() - started
     if code != 0:
