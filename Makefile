@@ -1,13 +1,10 @@
 # The two commands a newcomer needs:
 #   make demo   build and install the package, then run the example design
 #   make test   install what the tests need, then run every test
-# and one more:
-#   make gallery   run every example of examples/ (after make demo)
 PYTHON ?= python3
 CPP_BUILD := build/cpp
-EXAMPLES := $(filter-out examples/gallery.py,$(wildcard examples/*.py))
 
-.PHONY: demo gallery test install unit-tests py-tests clean
+.PHONY: demo test install unit-tests py-tests clean
 
 install:
 	./tools/setup_deps.sh --python-only
@@ -17,6 +14,9 @@ demo: install
 	@if ! command -v iverilog >/dev/null 2>&1; then ./tools/setup_deps.sh || true; fi
 	$(PYTHON) examples/demo.py demo_out
 
+# make gallery: runs every example of examples/ into gallery_out/ (after make demo)
+EXAMPLES := $(filter-out examples/gallery.py,$(wildcard examples/*.py))
+.PHONY: gallery
 gallery:
 	@set -e; for example in $(EXAMPLES); do \
 	  name=$$(basename $$example .py); \
