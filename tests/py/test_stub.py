@@ -229,6 +229,12 @@ def test_help_shows_the_signature_then_the_description():
     assert text.startswith("Creates a register of bit_width bits")
 
 
+def test_module_carries_only_what_the_import_system_sets():
+    # the version is read with importlib.metadata, never from a __version__
+    dunders = {k for k in vars(_velora) if k.startswith("__")}
+    assert dunders == {"__name__", "__doc__", "__package__", "__loader__", "__spec__", "__file__"}
+
+
 def test_identifier_classes_and_the_module_keep_no_docstring():
     assert _velora.__doc__ == ""
     for name in ("HcpIdent", "CcpIdent", "FlowBlockIdent", "ModuleIdent"):
