@@ -6,6 +6,7 @@
 #   make sanitize   the C++ and Python tests under AddressSanitizer and
 #                   UndefinedBehaviorSanitizer
 #   make fuzz       a long fuzzing run of the Python API
+#   make gallery    every example of examples/ (after make demo)
 PYTHON ?= python3
 CXX ?= g++
 CPP_BUILD := build/cpp
@@ -32,11 +33,20 @@ FUZZ_TOOL_CHECKS ?= 2
 
 install:
 	./tools/setup_deps.sh --python-only
-	$(PYTHON) -m pip install --quiet --no-build-isolation .
+	$(PYTHON) tools/install_package.py
 
 demo: install
 	@if ! command -v iverilog >/dev/null 2>&1; then ./tools/setup_deps.sh || true; fi
 	$(PYTHON) examples/demo.py demo_out
+
+# Every example, each into its own directory under gallery_out/.
+EXAMPLES := $(filter-out examples/gallery.py,$(wildcard examples/*.py))
+.PHONY: gallery
+gallery:
+	@set -e; for example in $(EXAMPLES); do \
+	  name=$$(basename $$example .py); \
+	  $(PYTHON) $$example gallery_out/$$name; \
+	done
 
 unit-tests:
 	cmake -S . -B $(CPP_BUILD) -G Ninja -DVELORA_BUILD_EXTENSION=OFF -DVELORA_BUILD_TESTS=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
@@ -47,14 +57,15 @@ py-tests: install
 	$(PYTHON) -m pytest -q tests/py
 
 # One sanitized configuration builds the unit tests and the extension from
-# one compilation of the core.
+# one compilation of the core. The packaging test builds its own wheel and
+# never loads the sanitized extension, so it runs once, in py-tests.
 sanitize:
 	cmake -S . -B $(SAN_BUILD) -G Ninja -DVELORA_BUILD_EXTENSION=ON -DVELORA_BUILD_TESTS=ON -DVELORA_SANITIZE=ON \
 		-DCMAKE_BUILD_TYPE=RelWithDebInfo
 	cmake --build $(SAN_BUILD) -j2
 	env UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 ctest --test-dir $(SAN_BUILD) --output-on-failure -j2
 	$(SAN_PYTHON) -c "import _velora, sys; sys.exit(not _velora.__file__.startswith('$(abspath $(SAN_BUILD))'))"
-	$(SAN_PYTHON) -m pytest -q -p no:cacheprovider tests/py
+	$(SAN_PYTHON) -m pytest -q -p no:cacheprovider --ignore=tests/py/test_packaging.py tests/py
 
 fuzz: install
 	env VELORA_FUZZ_RANDOM=1 VELORA_FUZZ_EXAMPLES=$(FUZZ_EXAMPLES) VELORA_FUZZ_STEPS=$(FUZZ_STEPS) \
@@ -68,4 +79,4 @@ test:
 	$(MAKE) sanitize
 
 clean:
-	rm -rf build demo_out .hypothesis
+	rm -rf build demo_out gallery_out .hypothesis

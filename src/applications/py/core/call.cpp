@@ -5,6 +5,7 @@
 #include <mutex>
 #include <new>
 
+#include "applications/py/model/method_docs.h"
 #include "common/error.h"
 
 namespace velora::py {
@@ -153,6 +154,7 @@ const char* make_text_signature(const char* method, const char* const* names, st
   }
   if (count != 0) text += ")";
   text += "\n--\n\n";
+  text += method_description(method);
   std::lock_guard<std::mutex> lock(mutex);
   texts.push_back(std::move(text));
   return texts.back().c_str();
