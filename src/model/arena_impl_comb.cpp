@@ -99,10 +99,11 @@ void check_slice_fits(const ModelArena& arena, const HcpIdent& ident, const OptS
   if (slice->stop > width) check_slice_fits(slice, width, ident.ident_base.abs_name());
 }
 
-void check_width_at_least_one(std::string_view label, std::int64_t width) {
-  if (width >= 1) return;
+void check_result_width(std::string_view label, std::int64_t width) {
+  if (width >= 1 && width <= kMaxBitWidth) return;
   std::string msg(label);
-  msg.append(" needs a width >= 1, got ");
+  if (width < 1) msg.append(" needs a width >= 1, got ");
+  else msg.append(" needs a width of at most " + std::to_string(kMaxBitWidth) + ", got ");
   msg.append(std::to_string(width));
   value_error(std::move(msg));
 }
@@ -136,11 +137,11 @@ HcpIdent fold_balanced(ModelArena& arena, std::string_view name, std::vector<Com
 
 namespace {
 
-/// Every term is of this model and its slice fits: checked for all terms
-/// before the fold makes its first node.
+/// Every term is a readable signal of this model and its slice fits:
+/// checked for all terms before the fold makes its first node.
 void check_terms(const ModelArena& arena, std::span<const CombTerm> terms) {
   for (const CombTerm& t : terms) {
-    arena.require_own(t.ident);
+    arena.require_readable(t.ident, "term");
     check_slice_fits(arena, t.ident, t.slice);
   }
 }
@@ -171,14 +172,14 @@ HcpIdent gen_sum_cnt(ModelArena& arena, std::string_view name, std::span<const C
   std::int64_t w;
   if (width) {
     w = *width;
-    check_width_at_least_one("sum_cnt", w);
+    check_result_width("sum_cnt", w);
   } else {
     std::int32_t widest = 0;
     for (const CombTerm& t : terms) widest = std::max(widest, resolve_range(arena, t.ident, t.slice).size());
     w = sum_cnt_width(terms.size(), widest);
-    if (w > INT32_MAX)
+    if (w > kMaxBitWidth)
       value_error("sum_cnt result width " + std::to_string(w) + " does not fit a signal (at most " +
-                  std::to_string(INT32_MAX) + " bits)");
+                  std::to_string(kMaxBitWidth) + " bits)");
   }
   const std::string ext_name = suffixed(name, kExtendSuffix);
   std::vector<CombOperand> operands;
@@ -201,14 +202,14 @@ std::optional<HcpIdent> gen_rotate(ModelArena& arena, std::string_view label, st
   const std::int32_t w = range.size();
   std::int32_t m = w;
   if (width) {
-    check_width_at_least_one(label, *width);
+    check_result_width(label, *width);
     if (*width > w)
       value_error(std::string(label) + " width " + std::to_string(*width) + " exceeds the signal's " +
                   std::to_string(w) + " bits — a rotate is only a rotate over bits that are there");
     m = *width;
   } else {
     // a signal of no bits has nothing to rotate (and no modulus)
-    check_width_at_least_one(label, w);
+    check_result_width(label, w);
   }
   std::int64_t r = amount % m;
   if (r < 0) r += m;
@@ -229,13 +230,16 @@ std::optional<HcpIdent> gen_rotate(ModelArena& arena, std::string_view label, st
 
 void check_mux_request(const ModelArena& arena, const HcpIdent& cond, const OptSlice& cond_slice,
                        std::int64_t width) {
+  arena.require_readable(cond, "mux");
   check_cond_slice_match(whole_width(arena, cond), cond_slice);
-  check_width_at_least_one("mux", width);
+  check_result_width("mux", width);
 }
 
 MuxResult gen_mux(ModelArena& arena, std::string_view name, const HcpIdent& cond, const OptSlice& cond_slice,
                   const HcpIdent& if_true, const OptSlice& true_slice, const HcpIdent& if_false,
                   const OptSlice& false_slice, std::optional<std::int32_t> width) {
+  arena.require_readable(if_true, "mux");
+  arena.require_readable(if_false, "mux");
   const Slice true_range = resolve_range(arena, if_true, true_slice);
   const std::int32_t w = width ? *width : true_range.size();
   check_mux_request(arena, cond, cond_slice, w);

@@ -44,8 +44,10 @@ GenName const_gen_name(std::string_view name);
 /// The slice check (ValueError "slice {} does not fit signal '{global name}'
 /// of width {}") against the whole width of `ident`.
 void check_slice_fits(const ModelArena& arena, const HcpIdent& ident, const OptSlice& slice);
-/// ValueError "{label} needs a width >= 1, got {width}" for a width below 1.
-void check_width_at_least_one(std::string_view label, std::int64_t width);
+/// ValueError "{label} needs a width >= 1, got {width}" for a width below 1,
+/// "{label} needs a width of at most 65536, got {width}" for one above
+/// kMaxBitWidth.
+void check_result_width(std::string_view label, std::int64_t width);
 /// `slice` when it is valid, else nothing: the whole signal.
 inline OptSlice valid_or_whole(const OptSlice& slice) {
   return slice && slice->is_valid() ? slice : std::nullopt;
@@ -92,8 +94,8 @@ struct MuxResult {
 };
 
 /// The checks of a multiplexer request, run before anything is created: the
-/// condition is one bit (the condition-check messages), the width is at least
-/// one ("mux needs a width >= 1, got {}").
+/// condition is one bit (the condition-check messages), the width is a
+/// component width (`check_result_width`).
 void check_mux_request(const ModelArena& arena, const HcpIdent& cond, const OptSlice& cond_slice,
                        std::int64_t width);
 /// A new wire `name` driven, in every cycle, by if_true while the condition

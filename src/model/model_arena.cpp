@@ -37,8 +37,14 @@ DiagnosticSink* ModelArena::set_diagnostics(DiagnosticSink* sink) {
 }
 
 ModuleIdent ModelArena::mk_module(bool is_user, std::string_view name) {
+  return mk_module(is_user, name, [](const ModuleIdent&) {});
+}
+
+ModuleIdent ModelArena::mk_module(bool is_user, std::string_view name,
+                                  FunctionRef<void(const ModuleIdent&)> accept) {
   Module module;
   module.module_ident = ModuleIdent(is_user, name);
+  accept(module.module_ident);
   const ArenaHandle handle = modules_->insert(std::move(module));
   auto taken = modules_->take_linked(handle);
   if (!module_stack.empty()) {
@@ -86,7 +92,7 @@ void ModelArena::set_top_module(const ModuleIdent& module) {
   taken->is_top_module = true;
 }
 
-std::string ModelArena::module_verilog_name(const ModuleIdent& module) {
+std::string ModelArena::module_global_name(const ModuleIdent& module) {
   return modules_->get(module).module_ident.ident_base.abs_name();
 }
 

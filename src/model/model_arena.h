@@ -47,6 +47,11 @@ struct FlowBlockBase;
 struct HcpAssign;
 struct AssignMeta;
 
+/// The widest component: every component may be written with a constant of
+/// its own width (a reset, a default, a zero), and 65536 bits is the widest
+/// number literal that the common Verilog tools all accept.
+inline constexpr std::int32_t kMaxBitWidth = 65536;
+
 enum class ModuleInitStage : std::uint8_t { CompInit = 0, FlowBlockInit, FlowBlockBuild };
 std::string_view variant_name(ModuleInitStage s);
 
@@ -116,10 +121,20 @@ class ModelArena {
   std::vector<PendingHcp> pending_hcps;
   std::vector<FlowBlockStackEntry> flow_block_stack;
   std::optional<ModuleIdent> top_module;
+  /// Set by a successful `build_flow`: the design is compiled and may be
+  /// written. (Models assembled by hand, in tests, set it themselves.)
+  bool flow_built = false;
+  /// Set once emission has routed the cross-module signals: routing
+  /// rewrites the model and runs once per model.
+  bool io_routed = false;
 
   // ---- modules and the module trace stack
   /// Creates a module whose parent and depth come from the module trace stack.
   ModuleIdent mk_module(bool is_user, std::string_view name);
+  /// `mk_module` that first hands the new identifier to `accept`, which may
+  /// refuse it by throwing; a refused module is not stored (its id stays
+  /// consumed, as for every failed construction).
+  ModuleIdent mk_module(bool is_user, std::string_view name, FunctionRef<void(const ModuleIdent&)> accept);
   void track_module_at_com_init(const ModuleIdent& module);
   void track_module_at_flow_init(const ModuleIdent& module);
   /// Pops `module`; a module below it on the stack adopts it as a sub-module.
@@ -127,7 +142,7 @@ class ModelArena {
   void untrack_module_at_flow_init(const ModuleIdent& module);
   void set_top_module(const ModuleIdent& module);
   /// The global name stored in the module record.
-  std::string module_verilog_name(const ModuleIdent& module);
+  std::string module_global_name(const ModuleIdent& module);
 
   /// The top entry of the module trace stack ("module trace stack is empty").
   const ModuleStackEntry& current_module_entry() const;
@@ -143,13 +158,20 @@ class ModelArena {
   /// The same for a component just stored, whose identifier in its slot is
   /// `stored`: the parent is written there directly.
   HcpIdent stamp_stored_hw(HcpIdent& stored, bool is_user);
+  // Every width of a component must be at least 1 and at most
+  // kMaxBitWidth: ValueError "bit_width must be positive, got {}" or
+  // "bit_width must be at most 65536, got {}" otherwise, before anything is
+  // created.
   HcpIdent make_reg(bool is_user, const NameArg& name, std::int32_t width);
   HcpIdent make_wire(bool is_user, const NameArg& name, std::int32_t width);
-  /// `value` fills limb 0 and is cut to the width. Width 0 is the empty
-  /// constant; a negative width is fatal "width must not be negative, got {}".
+  /// `value` fills limb 0 and is cut to the width.
   HcpIdent make_val(bool is_user, const NameArg& name, std::int32_t width, std::uint64_t value);
   HcpIdent make_val_vv(bool is_user, const NameArg& name, std::int32_t width,
                        std::span<const std::uint64_t> limbs);
+  /// ValueError "index_width must be positive, got {}" or "index_width must
+  /// be at most 28, got {}" for an address width outside 1 to 28; "memory of
+  /// 2^{} words of {} bits is too large (at most 2^34 - 1 bits)" for a
+  /// memory of 2^34 bits or more.
   HcpIdent make_mem_blk(bool is_user, const NameArg& name, std::int32_t bit_width, std::int32_t index_width);
   HcpIdent make_mem_ele(bool is_user, const NameArg& name, const HcpIdent& master_mem_blk_i,
                         const HcpIdent& index_ident, std::int32_t bit_width, bool is_read);
@@ -181,6 +203,15 @@ class ModelArena {
   /// The width of operand `a` over `a_slice` (the whole operand when the
   /// slice is absent or not valid).
   std::int32_t operand_width(const HcpIdent& a, const OptSlice& a_slice) const;
+  /// TypeError "{op}: {name} is a MEM_BLOCK and cannot be read as a signal
+  /// ..." or "... is a write MEM_BLOCK_INDEXER and cannot be read ...":
+  /// neither is declared as a net that others can read.
+  void require_readable(const HcpIdent& signal, std::string_view op) const;
+  /// Marks the component as a design port named `io_name` (replacing an
+  /// earlier mark). ValueError for a name with a NUL; TypeError for a
+  /// memory block, for an output that cannot be read (`require_readable`)
+  /// and for an input on anything but a REG, a WIRE or a write memory
+  /// element (nothing else takes its value from assignments).
   void mark_as_io(const HcpIdent& ident, bool is_input, std::string_view io_name);
   /// Fatal "reset_val is set already" the second time.
   void set_reg_reset(const HcpIdent& reg_i, const HcpIdent& reset_val_i);
@@ -194,8 +225,14 @@ class ModelArena {
   /// destination range, extending through a new "{}_ext" expression.
   SanitizedSrc sanitize_asm_src(const HcpIdent& des, const HcpIdent& src, const OptSlice& des_slice,
                                 std::int32_t src_start, std::int32_t src_stop);
-  /// destination <- source: fits the source, builds the assignment node and
-  /// attaches it to the current scope.
+  /// The checks of an assignment's destination, made before anything is
+  /// created for it: TypeError for a read memory element, ValueError when a
+  /// valid `des_slice` does not fit the destination.
+  void check_basic_assign_destination(const HcpIdent& des, const OptSlice& des_slice) const;
+  /// destination <- source: checks the destination, that the source can be
+  /// read (`require_readable`) and that a valid source range fits it; then
+  /// fits the source, builds the assignment node and attaches it to the
+  /// current scope.
   BasicAssignResult gen_basic_assign(const HcpIdent& des, const HcpIdent& src, const OptSlice& des_slice,
                                      std::int32_t src_start, std::int32_t src_stop);
   /// Fatal "'{context}': signal '{name}' must be {expected}-bit, got {actual}"

@@ -49,29 +49,55 @@ def test_memory_element(module_arena):
 @pytest.mark.parametrize(
     "call, message",
     [
+        (lambda a: a.mk_reg("r", 0), "bit_width must be positive, got 0"),
+        (lambda a: a.mk_reg("r", -1), "bit_width must be positive, got -1"),
+        (lambda a: a.mk_wire("w", 0), "bit_width must be positive, got 0"),
+        (lambda a: a.mk_wire("w", -(2**31)), "bit_width must be positive, got -2147483648"),
+        (lambda a: a.mk_val("v", 0, 7), "bit_width must be positive, got 0"),
+        (lambda a: a.mk_val("v", -1, 0), "bit_width must be positive, got -1"),
+        (lambda a: a.mk_val_vv("v", -5, [1]), "bit_width must be positive, got -5"),
+        (lambda a: a.mk_val_vv("v", -(2**31), [1]), "bit_width must be positive, got -2147483648"),
         (lambda a: a.mk_mem_blk("m", 0, 4), "bit_width must be positive, got 0"),
         (lambda a: a.mk_mem_blk("m", 8, -2), "index_width must be positive, got -2"),
         (lambda a: a.mk_mem_ele("e", a.mk_mem_blk("m", 8, 2), a.mk_wire("i", 2), 0, False),
          "bit_width must be positive, got 0"),
+        # Regression: a memory of 2**31 - 1 address bits hung emit (its last
+        # index was converted to decimal in quadratic time); no tool takes a
+        # memory of more than 2**28 words.
+        (lambda a: a.mk_mem_blk("m", 8, 2**31 - 1), "index_width must be at most 28, got 2147483647"),
+        (lambda a: a.mk_mem_blk("m", 8, 29), "index_width must be at most 28, got 29"),
+        (lambda a: a.mk_mem_blk("m", 8, 65), "index_width must be at most 28, got 65"),
+        # Regression: components wider than 65536 bits were written with
+        # constants (resets, defaults) that Verilator rejects, and slang
+        # rejects declarations wider than 2**24 - 1 bits.
+        (lambda a: a.mk_reg("r", 65537), "bit_width must be at most 65536, got 65537"),
+        (lambda a: a.mk_wire("w", 2**31 - 1), "bit_width must be at most 65536, got 2147483647"),
+        (lambda a: a.mk_val("v", 65537, 1), "bit_width must be at most 65536, got 65537"),
+        (lambda a: a.mk_val_vv("v", 2**24, [1]), "bit_width must be at most 65536, got 16777216"),
+        (lambda a: a.mk_mem_blk("m", 65537, 2), "bit_width must be at most 65536, got 65537"),
+        # Regression: slang rejects a memory of 2**34 bits or more.
+        (lambda a: a.mk_mem_blk("m", 64, 28), "memory of 2^28 words of 64 bits is too large (at most 2^34 - 1 bits)"),
+        (lambda a: a.mk_mem_blk("m", 65536, 18),
+         "memory of 2^18 words of 65536 bits is too large (at most 2^34 - 1 bits)"),
+        (lambda a: a.mk_mem_ele("e", a.mk_mem_blk("m", 8, 2), a.mk_wire("i", 2), 65537, False),
+         "bit_width must be at most 65536, got 65537"),
     ],
 )
-def test_memory_widths_must_be_positive(module_arena, call, message):
-    a, _ = module_arena
-    with pytest.raises(BaseException) as e:
+def test_widths_outside_their_range_are_refused_before_anything_is_made(module_arena, call, message):
+    # Regression: registers and wires of width 0 or below were written as
+    # [-1:0] or as 1-bit signals; negative constant widths asked for an
+    # enormous limb count.
+    a, top = module_arena
+    with pytest.raises(ValueError) as e:
         call(a)
-    assert fatal(e) == message
+    assert str(e.value) == message
+    assert not isinstance(e.value, OverflowError)
 
 
-@pytest.mark.parametrize("maker", [
-    lambda a: a.mk_val("v", -1, 0),
-    lambda a: a.mk_val_vv("v", -5, [1]),
-    lambda a: a.mk_val_vv("v", -(2**31), [1]),
-])
-def test_negative_constant_widths_are_refused_without_exhausting_memory(module_arena, maker):
+@pytest.mark.parametrize("bit_width, index_width", [(1, 28), (63, 28), (65535, 18), (65536, 17)])
+def test_the_largest_memories_are_accepted(module_arena, bit_width, index_width):
     a, _ = module_arena
-    with pytest.raises(BaseException) as e:
-        maker(a)
-    assert "must not be negative" in fatal(e)
+    assert a.mk_mem_blk("m", bit_width, index_width).hw_type == "MEM_BLOCK"
 
 
 def test_int_arguments_are_range_checked(module_arena):

@@ -18,6 +18,15 @@ def test_counter_width_must_be_at_least_one(design, width):
     refused(a, lambda: a.mk_dyn_counter("c", width), ValueError, f"counter width must be >= 1, got {width}")
 
 
+@pytest.mark.parametrize("width", [65537, 2**31 - 1])
+def test_counter_wider_than_the_widest_signal_is_refused(design, width):
+    # Regression: its register was made as wide, and written with constants
+    # that Verilator rejects.
+    a, _ = design
+    refused(a, lambda: a.mk_dyn_counter("c", width), ValueError,
+            f"DynCounter::new: width must be at most 65536, got {width}")
+
+
 def test_counter_of_one_bit(design):
     a, _ = design
     c = a.mk_dyn_counter("c", 1)

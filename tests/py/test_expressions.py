@@ -152,6 +152,24 @@ def test_extend_bit_below_one_bit_is_refused(design, c):
 
 
 @pytest.mark.parametrize("call, message", [
+    (lambda a, s: a.mk_extend_bit("e", s["x"], 65537), "extend_bit needs a width of at most 65536, got 65537"),
+    (lambda a, s: a.gen_mux("m", s["c"], Slice(), 3, s["x"], width=65537),
+     "mux needs a width of at most 65536, got 65537"),
+    (lambda a, s: a.gen_mux("m", s["c"], Slice(), 3, 4, width=2**31 - 1),
+     "mux needs a width of at most 65536, got 2147483647"),
+    (lambda a, s: a.gen_sum_cnt("s", [(s["x"], Slice())], 65537), "sum_cnt needs a width of at most 65536, got 65537"),
+    (lambda a, s: a.gen_sum_cnt("s", [(s["w"], Slice()), (s["w"], Slice())]),
+     "sum_cnt result width 65537 does not fit a signal (at most 65536 bits)"),
+])
+def test_results_wider_than_the_widest_signal_are_refused(design, call, message):
+    # Regression: results wider than 65536 bits were made and written with
+    # constants that Verilator rejects.
+    a, _ = design
+    signals = {"x": a.mk_wire("x", 8), "w": a.mk_wire("w", 65536), "c": a.mk_wire("c", 1)}
+    refused(a, lambda: call(a, signals), ValueError, message)
+
+
+@pytest.mark.parametrize("call, message", [
     (lambda a, x: a.mk_expression("e", 17, x, x, Slice(4, 9)),
      "slice Slice {{ start: 4, stop: 9 }} does not fit signal '{x}' of width 8"),
     (lambda a, x: a.mk_expression("e", 17, x, x, None, Slice(0, 100)),
@@ -506,14 +524,12 @@ def test_rotation_width_errors(design, method, label, s, width, message):
 
 
 @pytest.mark.parametrize("width", [0, -3])
-def test_rotation_of_a_signal_without_bits_is_refused(design, width):
+def test_rotation_of_a_signal_without_bits_cannot_arise(design, width):
     # Regression: a 0-bit signal gave a modulus of 0 (a division by zero).
+    # No signal without bits can be made any more: the wire is refused.
     a, _ = design
-    x = a.mk_wire("x", width)
-    refused(a, lambda: a.gen_rotate_left("r", x, Slice(), 1), ValueError, f"rotate_left needs a width >= 1, got {width}")
-    refused(a, lambda: a.gen_rotate_right("r", x, Slice(), 1, 1), ValueError,
-            f"rotate_right width 1 exceeds the signal's {width} bits — a rotate is only a rotate over bits that are "
-            "there")
+    with pytest.raises(ValueError, match=f"^bit_width must be positive, got {width}$"):
+        a.mk_wire("x", width)
 
 
 def test_rotation_amount_is_a_64_bit_int(design):

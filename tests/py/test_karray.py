@@ -92,6 +92,9 @@ BAD_CREATIONS = [
     (dict(shape=(-1, 2)), ValueError, "Karray 'k': every dimension must be positive"),
     (dict(fields=[("a", 0)]), ValueError, "KarrayType: field 'a' width must be positive, got 0"),
     (dict(fields=[("a", 8), ("b", -3)]), ValueError, "KarrayType: field 'b' width must be positive, got -3"),
+    # fields wider than the widest signal (their constants were rejected by
+    # Verilator)
+    (dict(fields=[("a", 8), ("b", 65537)]), ValueError, "KarrayType: field 'b' width must be at most 65536, got 65537"),
     (dict(fields=[]), ValueError, "Karray 'k': element must have at least one field"),
     (dict(fields=[("a", 8), ("b", 1), ("a", 4)]), ValueError, "KarrayType: field 'a' is declared twice"),
     # more components than the limit, with the exact count (the product of
@@ -254,10 +257,15 @@ def test_selector_structure_errors(design, sel, message):
 def test_index_signals_need_the_bits_that_address_the_dimension(design, size, bits):
     a, _ = design
     k = karray(a, (size,), [("a", 2)])
-    narrow = a.mk_wire("s", bits - 1)  # a dimension of one element still needs one bit
-    message = f"dynamic index for dim 0 needs >= {bits} bits to address {size} elements, got {bits - 1}"
-    refused(a, lambda: a.karray_read_field_hcp(k, [dyn(narrow)], [None], "a"), ValueError, message)
-    refused(a, lambda: a.karray_assign_hcps(k, [dyn(narrow)], [("a", 1)], True), ValueError, message)
+    if bits > 1:
+        narrow = a.mk_wire("s", bits - 1)
+        message = f"dynamic index for dim 0 needs >= {bits} bits to address {size} elements, got {bits - 1}"
+        refused(a, lambda: a.karray_read_field_hcp(k, [dyn(narrow)], [None], "a"), ValueError, message)
+        refused(a, lambda: a.karray_assign_hcps(k, [dyn(narrow)], [("a", 1)], True), ValueError, message)
+    else:
+        # A dimension of one element still needs one bit; a signal of none
+        # cannot be made.
+        refused(a, lambda: a.mk_wire("s", 0), ValueError, "bit_width must be positive, got 0")
     a.karray_read_field_hcp(k, [dyn(a.mk_wire("t", bits))], [None], "a")
     a.karray_assign_hcps(k, [dyn(a.mk_wire("u", bits))], [("a", 1)], True)
 

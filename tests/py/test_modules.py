@@ -73,6 +73,8 @@ def test_module_identifier_of_another_arena_is_refused(arena):
     assert arena.module_verilog_name(mine) == f"MODULE_m_{mine.global_id}"
 
 
-def test_names_are_utf8(arena):
+def test_names_are_utf8_and_written_in_a_legal_spelling(arena):
     m = arena.mk_module("modül")
-    assert arena.module_verilog_name(m) == f"MODULE_modül_{m.global_id}"
+    # Each byte of the UTF-8 form that cannot stand in a Verilog name is
+    # written as _xHH_.
+    assert arena.module_verilog_name(m) == f"MODULE_mod_xC3__xBC_l_{m.global_id}"

@@ -10,9 +10,18 @@ int, or to None when the value has x or z bits."""
 import random
 
 import _velora
-from verilog_tools import compile_and_run, emit, iverilog_check, lint
+from verilog_tools import EXPRESSION_VERILATOR_WARNINGS, compile_and_run, emit, iverilog_check, lint
 
 RESET_CYCLES = 2
+
+# The designs of these tests apply expressions to their inputs, and compare
+# them with boundary constants on purpose (which Verilator reports as
+# constant comparisons).
+VECTOR_DESIGN_WARNINGS = {
+    **EXPRESSION_VERILATOR_WARNINGS,
+    "CMPCONST": "comparisons with boundary constants",
+    "UNSIGNED": "comparisons of unsigned values with 0",
+}
 
 
 def mask(width):
@@ -59,7 +68,7 @@ class VectorDesign:
         a.build_flow()
         top_name = a.module_verilog_name(self.top)
         files = emit(a, tmp_path / "out")
-        lint(files, top=top_name)
+        lint(files, top=top_name, allowed=VECTOR_DESIGN_WARNINGS)
         iverilog_check(files, tmp_path, top=top_name)
         lines = compile_and_run(files, self._testbench(top_name, vectors, tmp_path), tmp_path)
         samples = []

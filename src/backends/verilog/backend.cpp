@@ -3,6 +3,7 @@
 #include <string>
 
 #include "backends/common/routing.h"
+#include "backends/verilog/emit_checks.h"
 #include "backends/verilog/module/module_vb.h"
 #include "common/error.h"
 #include "util/file/file_writer.h"
@@ -31,9 +32,19 @@ std::optional<ModuleIdent> DfsModuleIter::next_module(const ModelArena& arena) {
 
 void emit_verilog(ModelArena& arena, std::string_view output_dir, std::string_view top_file_name,
                   std::ostream& progress) {
+  check_output_names(arena, output_dir, top_file_name);
+  if (arena.top_module && !arena.flow_built) value_error("build_flow has not run on this model");
+
   report(progress, "[BackendVerilog] Phase 1: routing cross-module IO dependencies\n");
-  route_and_remap_io_model(arena);
-  route_glob_io_model(arena);
+  if (!arena.io_routed) {
+    // Routing rewrites the model, so it runs once; the checks before it
+    // leave the model as it was when they refuse it.
+    if (arena.top_module) check_reads(arena);
+    route_and_remap_io_model(arena);
+    route_glob_io_model(arena);
+    arena.io_routed = true;
+  }
+  check_port_names(arena);
   report(progress, "[BackendVerilog] Phase 1: done\n");
 
   report(progress, "[BackendVerilog] Phase 2: initialising HCP update pools\n");
@@ -52,7 +63,7 @@ void emit_verilog(ModelArena& arena, std::string_view output_dir, std::string_vi
     if (same_module(*module, top)) {
       path.append(top_file_name);
     } else {
-      path.append(module_sim_name_vb(*module));
+      path.append(module_file_stem_vb(*module));
     }
     path.append(".v");
     line = "[BackendVerilog] Phase 3:   writing ";
@@ -60,16 +71,18 @@ void emit_verilog(ModelArena& arena, std::string_view output_dir, std::string_vi
     line.push_back('\n');
     report(progress, line);
 
-    std::optional<FileWriter> writer;
+    // A file the system refuses to open or to write fails the emission
+    // with the system's error; the files written before it are complete.
     try {
-      writer.emplace(path);
+      FileWriter writer(path);
+      gen_module_blk_vb(arena, arena.modules().get_linked(module->ident_base.arena_handle), writer);
+      writer.close();
     } catch (const Error& e) {
+      if (e.kind() != ErrorKind::Os) throw;
       std::string msg = "BackendVerilog::phase_emit \u2014 ";
       msg.append(e.what());
-      fatal(std::move(msg));
+      os_error(e.os_errno(), std::move(msg));
     }
-    gen_module_blk_vb(arena, arena.modules().get_linked(module->ident_base.arena_handle), *writer);
-    writer->close();
   }
   report(progress, "[BackendVerilog] Phase 3: done\n");
 }

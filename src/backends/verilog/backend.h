@@ -37,7 +37,15 @@ class BackendVerilog {
 
   /// Routes, prepares and writes the design to "{output_dir}/{stem}.v"
   /// files: the top module's stem is `top_file_name`, the others' their
-  /// Verilog name. The directory must exist. Progress lines go to `progress`.
+  /// Verilog name (without the escape of an escaped identifier). The
+  /// directory must exist. Progress lines go to `progress`.
+  ///
+  /// Refuses, before writing anything, a model whose `build_flow` has not
+  /// run (ValueError "build_flow has not run on this model") and the designs
+  /// of emit_checks.h. Routing changes the model and runs on the first
+  /// emission only, so a later one writes the same files again. A file that
+  /// cannot be opened or written raises an OS error (ErrorKind::Os)
+  /// "BackendVerilog::phase_emit — cannot open|write|close {path}: {reason}".
   void emit(std::string_view output_dir, std::string_view top_file_name, std::ostream& progress);
 
   ModelArena& model() { return arena_; }

@@ -196,6 +196,12 @@ std::size_t GenName::size() const {
   return n;
 }
 
+bool GenName::core_has_nul() const {
+  const Format& f = formats().at(static_cast<std::uint8_t>(words_[2] >> kCodeShift));
+  if (f.core != Core::Text && f.core != Core::GlobalName) return false;
+  return name_text(words_[0]).find('\0') != std::string_view::npos;
+}
+
 void GenName::append_to(std::string& out) const {
   const Format& f = formats().at(static_cast<std::uint8_t>(words_[2] >> kCodeShift));
   out.append(f.before);

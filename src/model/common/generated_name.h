@@ -95,6 +95,9 @@ class GenName {
 
   /// The length of the text.
   std::size_t size() const;
+  /// Whether the name it is made from (an owner's name) holds a NUL; the
+  /// fixed texts and numbers never do.
+  bool core_has_nul() const;
   /// Appends the text to `out`.
   void append_to(std::string& out) const;
   std::string text() const;

@@ -17,6 +17,17 @@ void wrong_kind(std::string_view op, std::string_view expected, std::string_view
   type_error(std::move(msg));
 }
 
+void kind_refused(std::string_view op, const IdentBase& ident, std::string_view kind, std::string_view what) {
+  std::string msg(op);
+  msg.append(": ");
+  ident.append_abs_name(msg);
+  msg.append(" is a ");
+  msg.append(kind);
+  msg.push_back(' ');
+  msg.append(what);
+  type_error(std::move(msg));
+}
+
 namespace ident_check_detail {
 void foreign_identifier(const IdentBase& ident) {
   std::string msg = "identifier ";

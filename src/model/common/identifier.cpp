@@ -59,6 +59,20 @@ void check_name_len(std::string_view text) {
   if (text.size() > MAX_NAME_LEN) name_too_long(text);
 }
 
+void check_name_chars(std::string_view text) {
+  if (text.find('\0') == std::string_view::npos) return;
+  std::string msg = "name contains a NUL character: \"";
+  for (const char c : text) {
+    if (c == '\0') {
+      msg.append("\\0");
+    } else {
+      msg.push_back(c);
+    }
+  }
+  msg.push_back('"');
+  value_error(std::move(msg));
+}
+
 bool names_fit(NamePrefix prefix, std::string_view rel_name, std::uint64_t global_id) {
   return rel_name.size() <= MAX_NAME_LEN &&
          prefix_text(prefix).size() + rel_name.size() + 2 + decimal_len(global_id) <= MAX_NAME_LEN;
@@ -80,6 +94,11 @@ namespace {
 
 IdentBase::IdentBase(NamePrefix prefix, bool is_user, const NameArg& rel_name)
     : global_id(next_global_id()), prefix_(static_cast<std::uint32_t>(prefix)), is_user_(is_user ? 1u : 0u) {
+  if (rel_name.is_generated()) {
+    if (rel_name.generated().core_has_nul()) check_name_chars(rel_name.text());
+  } else {
+    check_name_chars(rel_name.plain());
+  }
   const std::size_t len = rel_name.size();
   if (len > MAX_NAME_LEN) name_too_long(rel_name.text());
   if (prefix_text(prefix).size() + len + 2 + decimal_len(global_id) > MAX_NAME_LEN)

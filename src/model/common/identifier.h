@@ -49,8 +49,8 @@ class IdentBase {
   IdentBase() = default;
 
   /// Draws a new global id and stores the relative name; the global name is
-  /// "<prefix>_<name>_<id>". Either name longer than MAX_NAME_LEN is fatal
-  /// (the id stays consumed).
+  /// "<prefix>_<name>_<id>". Either name longer than MAX_NAME_LEN is fatal,
+  /// a name with a NUL a ValueError (the id stays consumed either way).
   IdentBase(NamePrefix prefix, bool is_user, const NameArg& rel_name);
 
   std::uint64_t global_id = 0;
@@ -105,6 +105,10 @@ std::string debug_repr(const IdentBase& ident);
 
 /// Fatal "name exceeds MAX_NAME_LEN (256): "<text>"" when `text` is too long.
 void check_name_len(std::string_view text);
+/// ValueError "name contains a NUL character: "<text>"" (each NUL shown as
+/// \0) when `text` holds one: a NUL would cut the name short wherever it
+/// becomes a C string or a file name.
+void check_name_chars(std::string_view text);
 /// Whether an identifier of `prefix` named `rel_name` with global id
 /// `global_id` keeps both its names within MAX_NAME_LEN.
 bool names_fit(NamePrefix prefix, std::string_view rel_name, std::uint64_t global_id);

@@ -49,10 +49,21 @@ SanitizedSrc ModelArena::sanitize_asm_src(const HcpIdent& des, const HcpIdent& s
   return out;
 }
 
+void ModelArena::check_basic_assign_destination(const HcpIdent& des, const OptSlice& des_slice) const {
+  require_own(des);
+  // A read element is written as a continuous read of its memory: an
+  // assignment to it would never reach the text.
+  if (des.hw_type == HwComponentType::MemBlockIndexer && hcps().get_as<MemEle>(des, "gen_basic_assign").is_read)
+    kind_refused("gen_basic_assign", des.ident_base, "read MEM_BLOCK_INDEXER",
+                 "and cannot be assigned (assign the memory through a write MEM_BLOCK_INDEXER)");
+  check_slice_fits(des_slice, get_des_slice(des).size(), des.ident_base.abs_name());
+}
+
 BasicAssignResult ModelArena::gen_basic_assign(const HcpIdent& des, const HcpIdent& src, const OptSlice& des_slice,
                                                std::int32_t src_start, std::int32_t src_stop) {
-  require_own(des);
-  require_own(src);
+  check_basic_assign_destination(des, des_slice);
+  require_readable(src, "gen_basic_assign");
+  check_slice_fits(Slice{src_start, src_stop}, get_des_slice(src).size(), src.ident_base.abs_name());
   SanitizedSrc fitted = sanitize_asm_src(des, src, des_slice, src_start, src_stop);
   NcpIdent node = take_hcp(des, [&](auto& hcp) -> NcpIdent {
     return hcp.do_asm(fitted.src, des_slice, fitted.start, fitted.stop, *this);

@@ -35,12 +35,34 @@ namespace {
 }
 
 [[noreturn]] [[gnu::cold]] void not_positive(std::string_view what, std::int32_t value) {
-  fatal(std::string(what) + " must be positive, got " + std::to_string(value));
+  value_error(std::string(what) + " must be positive, got " + std::to_string(value));
 }
 
+[[noreturn]] [[gnu::cold]] void above_limit(std::string_view what, std::int32_t limit, std::int32_t value) {
+  value_error(std::string(what) + " must be at most " + std::to_string(limit) + ", got " + std::to_string(value));
+}
+
+/// Every component is at least one bit wide: a width below 1 would be
+/// written as a range like [-1:0], or as a 1-bit net that its readers take
+/// for something narrower.
+void check_bit_width(std::int32_t width) {
+  if (width < 1) not_positive("bit_width", width);
+  if (width > kMaxBitWidth) above_limit("bit_width", kMaxBitWidth, width);
+}
+
+/// The widest memory address: a memory of 2^28 words is the largest array
+/// that the common Verilog tools (simulators and linters) all accept; a
+/// wider one is refused by at least one of them, or makes it abort.
+constexpr std::int32_t kMaxIndexWidth = 28;
+
+/// The largest memory in bits, as a power of two: slang refuses an object of
+/// 2^34 bits or more.
+constexpr int kMemBitsLimitLog2 = 34;
+
 VaryVal checked_const(std::int32_t width, std::span<const std::uint64_t> limbs) {
-  // A negative width would ask VaryVal for an enormous limb count.
-  if (width < 0) fatal("width must not be negative, got " + std::to_string(width));
+  // Checked before VaryVal sizes its limbs: a negative width would ask for
+  // an enormous limb count.
+  check_bit_width(width);
   return VaryVal::from_limbs(limbs, static_cast<std::uint64_t>(width));
 }
 
@@ -77,10 +99,12 @@ HcpIdent make_stamped(ModelArena& arena, bool is_user, Args&&... args) {
 }  // namespace
 
 HcpIdent ModelArena::make_reg(bool is_user, const NameArg& name, std::int32_t width) {
+  check_bit_width(width);
   return make_stamped<Reg>(*this, is_user, name, width);
 }
 
 HcpIdent ModelArena::make_wire(bool is_user, const NameArg& name, std::int32_t width) {
+  check_bit_width(width);
   return make_stamped<Wire>(*this, is_user, name, width);
 }
 
@@ -98,18 +122,34 @@ HcpIdent ModelArena::make_val_vv(bool is_user, const NameArg& name, std::int32_t
 
 HcpIdent ModelArena::make_mem_blk(bool is_user, const NameArg& name, std::int32_t bit_width,
                                   std::int32_t index_width) {
-  if (bit_width <= 0) not_positive("bit_width", bit_width);
+  check_bit_width(bit_width);
   if (index_width <= 0) not_positive("index_width", index_width);
+  if (index_width > kMaxIndexWidth) above_limit("index_width", kMaxIndexWidth, index_width);
+  if ((static_cast<std::uint64_t>(bit_width) << index_width) >= (std::uint64_t{1} << kMemBitsLimitLog2))
+    value_error("memory of 2^" + std::to_string(index_width) + " words of " + std::to_string(bit_width) +
+                " bits is too large (at most 2^" + std::to_string(kMemBitsLimitLog2) + " - 1 bits)");
   return make_stamped<MemBlk>(*this, is_user, name, bit_width, index_width);
 }
 
 HcpIdent ModelArena::make_mem_ele(bool is_user, const NameArg& name, const HcpIdent& master_mem_blk_i,
                                   const HcpIdent& index_ident, std::int32_t bit_width, bool is_read) {
-  if (bit_width <= 0) not_positive("bit_width", bit_width);
+  check_bit_width(bit_width);
   // The master must be a memory block of this model; the index is kept to be
   // read by the element's text.
   hcps().get_as<MemBlk>(master_mem_blk_i, "make_mem_ele");
-  require_own(index_ident);
+  require_readable(index_ident, "make_mem_ele");
+  // A memory cannot travel through ports, so it is accessed only from its
+  // own module; the index may come from anywhere (routing carries it).
+  const ModuleIdent& current = current_module_entry().module;
+  if (!(master_mem_blk_i.parent_module == current.ident_base.arena_handle)) {
+    std::string msg = "make_mem_ele: memory block ";
+    master_mem_blk_i.ident_base.append_abs_name(msg);
+    msg.append(" belongs to module ");
+    modules().get_linked(master_mem_blk_i.parent_module).module_ident.ident_base.append_abs_name(msg);
+    msg.append(", not to the current module ");
+    current.ident_base.append_abs_name(msg);
+    value_error(std::move(msg));
+  }
   return stamp_hw_to_parent_module(
       hcps().insert( MemEle(is_user, name, master_mem_blk_i, index_ident, bit_width, is_read)), is_user);
 }
@@ -132,6 +172,8 @@ HcpIdent insert_expression(ModelArena& arena, Expression expr, bool is_user) {
 
 HcpIdent ModelArena::make_expression(bool is_user, const NameArg& name, LogicOp op, const HcpIdent& a,
                                      const HcpIdent& b, const OptSlice& a_slice, const OptSlice& b_slice) {
+  require_readable(a, "make_expression");
+  require_readable(b, "make_expression");
   std::int32_t width;
   switch (op) {
     case LogicOp::LogicalAnd: case LogicOp::LogicalOr: case LogicOp::RelationEq: case LogicOp::RelationNeq:
@@ -147,7 +189,6 @@ HcpIdent ModelArena::make_expression(bool is_user, const NameArg& name, LogicOp 
     default:
       unsupported_op("Expression::new", op);
   }
-  require_own(b);
   Expression expr;
   expr.ident = HcpIdent(Expression::kType, is_user, name);
   expr.op = op;
@@ -160,6 +201,7 @@ HcpIdent ModelArena::make_expression(bool is_user, const NameArg& name, LogicOp 
 
 HcpIdent ModelArena::make_expression_single(bool is_user, const NameArg& name, LogicOp op, const HcpIdent& a,
                                             const OptSlice& a_slice) {
+  require_readable(a, "make_expression_single");
   std::int32_t width;
   switch (op) {
     case LogicOp::BitwiseInvr: case LogicOp::SliceBit:
@@ -183,7 +225,8 @@ HcpIdent ModelArena::make_expression_single(bool is_user, const NameArg& name, L
 HcpIdent ModelArena::make_expression_constant(bool is_user, const NameArg& name, LogicOp op, const HcpIdent& a,
                                               std::int32_t constant, const OptSlice& a_slice) {
   if (op != LogicOp::ExtendBit) unsupported_op("Expression::new_with_const", op);
-  require_own(a);
+  check_bit_width(constant);
+  require_readable(a, "make_expression_constant");
   Expression expr;
   expr.ident = HcpIdent(Expression::kType, is_user, name);
   expr.op = op;
@@ -195,6 +238,7 @@ HcpIdent ModelArena::make_expression_constant(bool is_user, const NameArg& name,
 }
 
 HcpIdent ModelArena::make_expression_empty(bool is_user, const NameArg& name, std::int32_t width) {
+  check_bit_width(width);
   Expression expr;
   expr.ident = HcpIdent(Expression::kType, is_user, name);
   expr.op = LogicOp::Assign;
@@ -205,6 +249,7 @@ HcpIdent ModelArena::make_expression_empty(bool is_user, const NameArg& name, st
 HcpIdent ModelArena::make_io_wire(bool is_user, const NameArg& name, bool is_input, std::int32_t width,
                                   const std::optional<HcpIdent>& actual_src_signal_i,
                                   const std::optional<HcpIdent>& agent_src_signal_i) {
+  check_bit_width(width);
   IoWire wire = IoWire::new_opt_src(is_user, name, is_input, width, actual_src_signal_i, agent_src_signal_i, *this);
   return stamp_hw_to_parent_module(hcps().insert(std::move(wire)), is_user);
 }
@@ -222,25 +267,54 @@ Slice ModelArena::get_des_slice(const HcpIdent& ident) const {
   return visit_hcp(ident, [](const auto& hcp) { return hcp.get_des_slice(); });
 }
 
+void ModelArena::require_readable(const HcpIdent& signal, std::string_view op) const {
+  require_own(signal);
+  if (signal.hw_type == HwComponentType::MemBlock)
+    kind_refused(op, signal.ident_base, "MEM_BLOCK",
+                 "and cannot be read as a signal (read its words through a read MEM_BLOCK_INDEXER)");
+  if (signal.hw_type == HwComponentType::MemBlockIndexer && !hcps().get_as<MemEle>(signal, op).is_read)
+    kind_refused(op, signal.ident_base, "write MEM_BLOCK_INDEXER",
+                 "and cannot be read (read the memory through a read MEM_BLOCK_INDEXER)");
+}
+
 void ModelArena::mark_as_io(const HcpIdent& ident, bool is_input, std::string_view io_name) {
+  check_name_chars(io_name);
+  require_own(ident);
+  // A port carries a signal: an output port reads its component, an input
+  // port drives it.
+  constexpr std::string_view kOp = "mark_as_io";
+  if (ident.hw_type == HwComponentType::MemBlock)
+    wrong_kind(kOp, "REG, WIRE, VAL, EXPR or MEM_BLOCK_INDEXER", printed(ident.hw_type));
+  if (is_input) {
+    const bool drivable = ident.hw_type == HwComponentType::Reg || ident.hw_type == HwComponentType::Wire ||
+                          (ident.hw_type == HwComponentType::MemBlockIndexer &&
+                           !hcps().get_as<MemEle>(ident, kOp).is_read);
+    if (!drivable) {
+      const bool read_element = ident.hw_type == HwComponentType::MemBlockIndexer;
+      kind_refused(kOp, ident.ident_base, read_element ? std::string_view("read MEM_BLOCK_INDEXER") : printed(ident.hw_type),
+                  "and cannot be an input port (an input port drives a REG, a WIRE or a write MEM_BLOCK_INDEXER)");
+    }
+  } else {
+    require_readable(ident, kOp);
+  }
   take_hcp(ident, [&](auto& hcp) { hcp.mark_as_io(is_input, io_name); });
 }
 
 void ModelArena::set_reg_reset(const HcpIdent& reg_i, const HcpIdent& reset_val_i) {
-  require_own(reset_val_i);
+  require_readable(reset_val_i, "set_reg_reset");
   hcps().take_as<Reg>(reg_i, "set_reg_reset")->set_reset_val(reset_val_i);
 }
 
 void ModelArena::set_wire_default(const HcpIdent& wire_i, const HcpIdent& default_val_i) {
-  require_own(default_val_i);
+  require_readable(default_val_i, "set_wire_default");
   hcps().take_as<Wire>(wire_i, "set_wire_default")->set_default_val(default_val_i);
 }
 
 void ModelArena::bind_src(const HcpIdent& des, const HcpIdent& src, const OptSlice& des_slice,
                           std::int32_t src_start, std::int32_t src_stop, std::optional<std::int32_t> priority,
                           std::optional<ClockMode> clk_mode, const std::optional<HcpIdent>& clk_src) {
-  require_own(src);
-  if (clk_src) require_own(*clk_src);
+  require_readable(src, "bind_src");
+  if (clk_src) require_readable(*clk_src, "bind_src");
   take_hcp(des, [&](auto& hcp) {
     hcp.bind_src(src, des_slice, src_start, src_stop, priority, clk_mode, clk_src, *this);
   });

@@ -8,4 +8,14 @@ MemEle::MemEle(bool is_user, const NameArg& name, const HcpIdent& mem_blk, const
   ident = HcpIdent(kType, is_user, name);
 }
 
+void MemEle::gather_dep_hcps(ModelArena& arena, HcpIdentSet& out) const {
+  out.insert(index_ident);
+  hcp_assign.update_pool.gather_dep_hcps(arena, out);
+}
+
+void MemEle::remap_dep_hcps(const HcpIdentMap& map, ModelArena& arena) {
+  remap_ident(index_ident, map);
+  hcp_assign.update_pool.remap_dep_hcps(map, arena);
+}
+
 }  // namespace velora

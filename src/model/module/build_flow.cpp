@@ -190,6 +190,7 @@ void ModelArena::build_flow() {
   if (!top_module) fatal("build_flow: no top module set");
   auto top = modules().take(*top_module);
   build_flow_as_top_module(*top, *this);
+  flow_built = true;
 }
 
 }  // namespace velora

@@ -18,7 +18,7 @@ namespace {
   msg.append(path);
   msg.append(": ");
   msg.append(std::strerror(err));
-  fatal(std::move(msg));
+  os_error(err, std::move(msg));
 }
 
 }  // namespace

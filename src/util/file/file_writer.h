@@ -7,7 +7,8 @@
 // in memory, for tests and for callers that want the text itself.
 //
 // Failures are never silent: a file that cannot be created, written, flushed
-// or closed raises a fatal error naming its path and the system's error text.
+// or closed raises an operating-system error (ErrorKind::Os, with the
+// system's error number) naming its path and the system's error text.
 #pragma once
 
 #include <cstddef>
@@ -76,18 +77,18 @@ class FileWriter final : public TextWriter {
   /// Pending text handed to the file at once, in bytes.
   static constexpr std::size_t kSpillThreshold = 64 * 1024;
 
-  /// Opens `path`; fatal "cannot open {path}: {system error text}".
+  /// Opens `path`; OS error "cannot open {path}: {system error text}".
   explicit FileWriter(std::string path);
   /// Writes what is still pending and closes the file, ignoring errors: a
   /// writer that is discarded without `close()` is being unwound by another
   /// failure, which must not be replaced. The text written so far stays.
   ~FileWriter() override;
 
-  /// Writes the pending text to the file; fatal "cannot write {path}:
+  /// Writes the pending text to the file; OS error "cannot write {path}:
   /// {system error text}" when the system refuses it (a full disk, a closed
   /// device). After a failure the writer accepts no more text.
   void flush();
-  /// Flushes and closes the file; fatal on a write or close failure as
+  /// Flushes and closes the file; OS error on a write or close failure as
   /// above ("cannot close {path}: ..."). Closing twice does nothing.
   void close();
 

@@ -95,7 +95,7 @@ TEST_F(Emit, PathsJoinWithOneSlashWhateverTheDirectoryEndsWith) {
 TEST_F(Emit, MissingDirectoryFailsAtTheFirstOpen) {
   const std::string dir = tmp.path() + "/missing";
   const std::string path = dir + "/top.v";
-  EXPECT_EQ(fatal_message([&] { emit(dir); }),
+  EXPECT_EQ(error_message(ErrorKind::Os, [&] { emit(dir); }),
             "BackendVerilog::phase_emit \u2014 cannot open " + path + ": No such file or directory");
   EXPECT_EQ(progress.str(), std::string(kPhases12) + "[BackendVerilog] Phase 3: emitting Verilog to '" + dir +
                                 "'\n[BackendVerilog] Phase 3:   writing " + path + "\n");
@@ -114,7 +114,8 @@ TEST_F(Emit, NoTopModuleFailsInRouting) {
 TEST_F(Emit, WriteFailureIsReportedWithThePath) {
   const std::string path = tmp.path() + "/top.v";
   ASSERT_EQ(::symlink("/dev/full", path.c_str()), 0);
-  EXPECT_EQ(fatal_message([&] { emit(tmp.path()); }), "cannot write " + path + ": No space left on device");
+  EXPECT_EQ(error_message(ErrorKind::Os, [&] { emit(tmp.path()); }),
+            "BackendVerilog::phase_emit \u2014 cannot write " + path + ": No space left on device");
   EXPECT_EQ(progress.str().find("Phase 3: done"), std::string::npos);
 }
 
@@ -144,6 +145,55 @@ TEST_F(Emit, PreparationSortsPoolsBeforeWriting) {
                 .find("always @(posedge " + N(clk) + ") begin\n    " + N(r) + "[1:0] <= " + N(x) + "[1:0];\n    " +
                       N(r) + "[1:0] <= " + N(y) + "[1:0];\nend\n"),
             std::string::npos);
+}
+
+// Regression: a second emission routed the routed model again and
+// duplicated its ports.
+TEST_F(Emit, ASecondEmissionRoutesNothingAndWritesTheSameText) {
+  const ModuleIdent a = child("a");
+  const HcpIdent x = arena.make_reg(true, "x", 4);
+  close(a);
+  const HcpIdent clk = arena.make_wire(false, "clk", 1);
+  const HcpIdent r = arena.make_reg(true, "r", 4);
+  assign(r, x, 10, ClockMode::PosEdge, clk);
+  arena.mark_as_io(r, false, "r_out");
+  emit(tmp.path());
+  const std::string top_text = read_file(tmp.path() + "/top.v");
+  const std::string a_text = read_file(tmp.path() + "/" + N(a) + ".v");
+  const std::uint64_t next = peek_global_id();
+  const std::size_t io_wires = arena.hcps().count<IoWire>();
+  vb_test::TempDir again;
+  emit_verilog(arena, again.path(), "top", progress);
+  EXPECT_EQ(arena.hcps().count<IoWire>(), io_wires);
+  EXPECT_EQ(peek_global_id(), next);
+  EXPECT_EQ(read_file(again.path() + "/top.v"), top_text);
+  EXPECT_EQ(read_file(again.path() + "/" + N(a) + ".v"), a_text);
+}
+
+// Regression: a model whose build_flow had not run was written without its
+// clock, reset and control logic.
+TEST_F(Emit, AModelNotBuiltIsRefusedBeforeAnythingIsWritten) {
+  arena.flow_built = false;
+  arena.make_reg(true, "r", 3);
+  EXPECT_EQ(error_message(ErrorKind::Value, [&] { emit(tmp.path()); }), "build_flow has not run on this model");
+  EXPECT_EQ(progress.str(), "");
+  EXPECT_FALSE(file_exists(tmp.path() + "/top.v"));
+  EXPECT_FALSE(arena.io_routed);
+}
+
+// Whatever path made the read, emission does not write a read of a signal
+// that no file declares.
+TEST_F(Emit, AReadOfAWriteMemoryElementIsRefusedBeforeAnythingIsWritten) {
+  const HcpIdent idx = arena.make_wire(true, "idx", 2);
+  const HcpIdent blk = arena.make_mem_blk(true, "m", 8, 2);
+  const HcpIdent wr = arena.make_mem_ele(true, "wr", blk, idx, 8, false);
+  const HcpIdent r = arena.make_reg(true, "r", 8);
+  add_event(r, arena.make_ue_basic(wr, 0, 8, 0, 8, 10, ClockMode::ClkFree, false, std::nullopt));
+  EXPECT_EQ(error_message(ErrorKind::Type, [&] { emit(tmp.path()); }),
+            "emit: " + N(wr) + " is a write MEM_BLOCK_INDEXER and cannot be read (read the memory through a read "
+            "MEM_BLOCK_INDEXER)");
+  EXPECT_FALSE(file_exists(tmp.path() + "/top.v"));
+  EXPECT_FALSE(arena.io_routed);
 }
 
 TEST_F(Emit, BackendOwnsTheModelItWasGiven) {

@@ -134,23 +134,20 @@ class ToolCheck : public EmitGolden {
 };
 
 TEST_F(ToolCheck, IcarusAcceptsTheEmittedDesign) {
-  if (!have_tool("iverilog")) GTEST_SKIP() << "iverilog not installed";
+  VELORA_REQUIRE_TOOL(have_tool("iverilog"), "iverilog");
   build();
   emit();
   const auto [status, output] = run_command("iverilog -g2012 -o /dev/null -s " + N(top) + file_list());
   EXPECT_EQ(status, 0) << output << read_file(tmp.path() + "/top.v");
 }
 
-// Statements are non-blocking also in combinational blocks (the system's
-// output format), which Verilator's COMBDLY style warning reports; every
-// other default warning, widths included, stays on.
+// Every warning but those the output format causes by design (see
+// kVerilatorLint), widths included, stays on.
 TEST_F(ToolCheck, VerilatorLintAcceptsTheEmittedDesign) {
-  if (!have_tool("verilator")) GTEST_SKIP() << "verilator not installed";
+  VELORA_REQUIRE_TOOL(have_tool("verilator"), "verilator");
   build();
   emit();
-  const auto [status, output] =
-      run_command("verilator --lint-only -Wno-COMBDLY --top-module " +
-          N(top) + file_list());
+  const auto [status, output] = run_command(std::string(kVerilatorLint) + " --top-module " + N(top) + file_list());
   EXPECT_EQ(status, 0) << output << read_file(tmp.path() + "/top.v");
 }
 

@@ -102,6 +102,7 @@ class VbTest : public ::testing::Test {
     top = arena.mk_module(true, "top");
     arena.track_module_at_com_init(top);
     arena.set_top_module(top);
+    arena.flow_built = true;  // the tests assemble compiled models by hand
   }
   void TearDown() override { set_asm_pri_to_auto(); }
 

@@ -76,7 +76,7 @@ class ArbTest : public ::testing::Test {
   std::vector<HcpIdent> arbiter_expressions() {
     std::vector<HcpIdent> out;
     for (const HcpIdent& e : top_module().internal_hcps[static_cast<int>(HwComponentType::Expression)]) {
-      const std::string_view name = e.ident_base.rel_name();
+      const std::string name = e.ident_base.rel_name();
       if (name == "node_logic_expr" || name.starts_with("arb_")) out.push_back(e);
     }
     return out;

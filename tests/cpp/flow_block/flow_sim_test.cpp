@@ -24,7 +24,7 @@ void replace_all(std::string& text, const std::string& key, const std::string& v
 }
 
 TEST(FlowSim, SequencesAndParallelBlocksRunInTheirCycles) {
-  if (!have_iverilog()) GTEST_SKIP() << "iverilog not installed";
+  VELORA_REQUIRE_TOOL(have_iverilog(), "iverilog");
   ModelArena arena;
   const ModuleIdent top = arena.mk_module(true, "top");
   arena.track_module_at_com_init(top);
@@ -81,8 +81,8 @@ TEST(FlowSim, SequencesAndParallelBlocksRunInTheirCycles) {
 
   arena.build_flow();
 
-  const std::string top_name = arena.module_verilog_name(top);
-  const std::string sub_name = arena.module_verilog_name(sub);
+  const std::string top_name = arena.module_global_name(top);
+  const std::string sub_name = arena.module_global_name(sub);
   char dir_tpl[] = "/tmp/velora_flow_sim_XXXXXX";
   const char* dir = mkdtemp(dir_tpl);
   ASSERT_NE(dir, nullptr);

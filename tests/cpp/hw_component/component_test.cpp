@@ -58,25 +58,46 @@ TEST_F(Components, ConstantsAreCutToTheirWidth) {
   const std::uint64_t limbs[] = {1, 2};
   const Val& v65 = arena.hcps().get_as<Val>(arena.make_val_vv(true, "vv", 65, limbs), "test");
   EXPECT_EQ(v65.value.limbs(), (std::vector<std::uint64_t>{1, 0}));
-  const Val& v0 = arena.hcps().get_as<Val>(arena.make_val(true, "empty", 0, 7), "test");
-  EXPECT_TRUE(v0.value.limbs().empty());
-  EXPECT_EQ(top_module().user_hcps[kVal].size(), 3u);
+  EXPECT_EQ(top_module().user_hcps[kVal].size(), 2u);
 }
 
-TEST_F(Components, NegativeConstantWidthsAreRefusedBeforeAnythingIsAllocated) {
+// Regression: widths below 1 were accepted and written as [-1:0] or as
+// 1-bit signals; a negative constant width asked for an enormous limb count.
+TEST_F(Components, WidthsOutsideTheirRangeAreRefusedBeforeAnythingIsMade) {
   const std::uint64_t limbs[] = {1};
-  EXPECT_EQ(fatal_message([&] { arena.make_val(true, "v", -1, 1); }), "width must not be negative, got -1");
-  EXPECT_EQ(fatal_message([&] { arena.make_val_vv(true, "v", INT32_MIN, limbs); }),
-            "width must not be negative, got -2147483648");
-  EXPECT_EQ(arena.hcps().count<Val>(), 0u);
+  const auto refused = [&](auto&& f) { return error_message(ErrorKind::Value, f); };
+  EXPECT_EQ(refused([&] { arena.make_reg(true, "r", 0); }), "bit_width must be positive, got 0");
+  EXPECT_EQ(refused([&] { arena.make_wire(true, "w", -3); }), "bit_width must be positive, got -3");
+  EXPECT_EQ(refused([&] { arena.make_val(true, "v", 0, 7); }), "bit_width must be positive, got 0");
+  EXPECT_EQ(refused([&] { arena.make_val(true, "v", -1, 1); }), "bit_width must be positive, got -1");
+  EXPECT_EQ(refused([&] { arena.make_val_vv(true, "v", INT32_MIN, limbs); }),
+            "bit_width must be positive, got -2147483648");
+  EXPECT_EQ(refused([&] { arena.make_expression_empty(true, "x", 0); }), "bit_width must be positive, got 0");
+  EXPECT_EQ(refused([&] { arena.make_io_wire(false, "io", true, 0, std::nullopt, std::nullopt); }),
+            "bit_width must be positive, got 0");
+  // Regression: wider components were written with constants (resets,
+  // defaults) that Verilator rejects.
+  EXPECT_EQ(refused([&] { arena.make_reg(true, "r", kMaxBitWidth + 1); }),
+            "bit_width must be at most 65536, got 65537");
+  EXPECT_EQ(refused([&] { arena.make_val_vv(true, "v", INT32_MAX, limbs); }),
+            "bit_width must be at most 65536, got 2147483647");
+  EXPECT_EQ(refused([&] { arena.make_io_wire(false, "io", true, kMaxBitWidth + 1, std::nullopt, std::nullopt); }),
+            "bit_width must be at most 65536, got 65537");
+  EXPECT_EQ(arena.hcps().count<Reg>() + arena.hcps().count<Wire>() + arena.hcps().count<Val>() +
+                arena.hcps().count<Expression>() + arena.hcps().count<IoWire>(),
+            0u);
 }
 
 TEST_F(Components, MemoryWidthsMustBePositive) {
   HcpIdent idx = arena.make_wire(true, "idx", 4);
-  EXPECT_EQ(fatal_message([&] { arena.make_mem_blk(true, "m", 0, 4); }), "bit_width must be positive, got 0");
-  EXPECT_EQ(fatal_message([&] { arena.make_mem_blk(true, "m", 8, -2); }), "index_width must be positive, got -2");
+  const auto refused = [&](auto&& f) { return error_message(ErrorKind::Value, f); };
+  EXPECT_EQ(refused([&] { arena.make_mem_blk(true, "m", 0, 4); }), "bit_width must be positive, got 0");
+  EXPECT_EQ(refused([&] { arena.make_mem_blk(true, "m", 8, -2); }), "index_width must be positive, got -2");
+  EXPECT_EQ(refused([&] { arena.make_mem_blk(true, "m", 8, 29); }), "index_width must be at most 28, got 29");
+  EXPECT_EQ(refused([&] { arena.make_mem_blk(true, "m", 64, 28); }),
+            "memory of 2^28 words of 64 bits is too large (at most 2^34 - 1 bits)");
   HcpIdent blk = arena.make_mem_blk(true, "m", 8, 4);
-  EXPECT_EQ(fatal_message([&] { arena.make_mem_ele(true, "e", blk, idx, -1, true); }),
+  EXPECT_EQ(refused([&] { arena.make_mem_ele(true, "e", blk, idx, -1, true); }),
             "bit_width must be positive, got -1");
   HcpIdent ele = arena.make_mem_ele(true, "e", blk, idx, 8, false);
   const MemEle& e = arena.hcps().get_as<MemEle>(ele, "test");
@@ -234,9 +255,9 @@ TEST_F(Components, PoolAndPortMarkWorkOnEveryKindIncludingMemBlk) {
   HcpIdent blk = arena.make_mem_blk(true, "m", 8, 2);
   HcpIdent w = arena.make_wire(true, "w", 8);
   EXPECT_FALSE(arena.get_hcp_assign(blk).io_mark.has_value());
-  arena.mark_as_io(blk, true, "first");
-  arena.mark_as_io(blk, false, "second");  // replaces the first mark
   arena.take_hcp(blk, [&](auto& h) {
+    h.mark_as_io(true, "first");
+    h.mark_as_io(false, "second");  // replaces the first mark
     EXPECT_TRUE(h.is_marked_as_io());
     EXPECT_EQ(h.get_io_mark()->io_name(), "second");
     EXPECT_FALSE(h.get_io_mark()->is_input);
@@ -244,6 +265,42 @@ TEST_F(Components, PoolAndPortMarkWorkOnEveryKindIncludingMemBlk) {
     h.sort_events(arena);
     EXPECT_EQ(h.get_update_pool().size(), 1u);
   });
+  arena.mark_as_io(w, true, "w_in");
+  arena.mark_as_io(w, false, "w_out");  // the arena's mark replaces too
+  EXPECT_EQ(arena.get_hcp_assign(w).io_mark->io_name(), "w_out");
+}
+
+// Regression: a memory block marked as a port failed only at emission, and
+// kinds that ignore their assignments (or are never declared) became ports
+// that carried nothing.
+TEST_F(Components, PortsAreRefusedOnKindsThatCannotCarryThem) {
+  HcpIdent blk = arena.make_mem_blk(true, "m", 8, 2);
+  HcpIdent idx = arena.make_wire(true, "idx", 2);
+  HcpIdent rd = arena.make_mem_ele(true, "rd", blk, idx, 8, true);
+  HcpIdent wr = arena.make_mem_ele(true, "wr", blk, idx, 8, false);
+  HcpIdent v = arena.make_val(true, "v", 8, 1);
+  HcpIdent x = arena.make_expression_single(true, "x", LogicOp::BitwiseInvr, idx, std::nullopt);
+  const auto refused = [&](const HcpIdent& h, bool is_input) {
+    return error_message(ErrorKind::Type, [&] { arena.mark_as_io(h, is_input, "p"); });
+  };
+  EXPECT_EQ(refused(blk, false), "mark_as_io: expected a REG, WIRE, VAL, EXPR or MEM_BLOCK_INDEXER identifier, got "
+                                 "MEM_BLOCK");
+  EXPECT_EQ(refused(blk, true), refused(blk, false));
+  const std::string input_only = " and cannot be an input port (an input port drives a REG, a WIRE or a write "
+                                 "MEM_BLOCK_INDEXER)";
+  EXPECT_EQ(refused(v, true), "mark_as_io: " + v.ident_base.abs_name() + " is a VAL" + input_only);
+  EXPECT_EQ(refused(x, true), "mark_as_io: " + x.ident_base.abs_name() + " is a EXPR" + input_only);
+  EXPECT_EQ(refused(rd, true), "mark_as_io: " + rd.ident_base.abs_name() + " is a read MEM_BLOCK_INDEXER" + input_only);
+  EXPECT_EQ(refused(wr, false), "mark_as_io: " + wr.ident_base.abs_name() +
+                                    " is a write MEM_BLOCK_INDEXER and cannot be read (read the memory through a "
+                                    "read MEM_BLOCK_INDEXER)");
+  for (const HcpIdent& h : {blk, rd, wr, v, x}) EXPECT_FALSE(arena.get_hcp_assign(h).io_mark.has_value());
+  // What can carry a port.
+  arena.mark_as_io(v, false, "v");
+  arena.mark_as_io(x, false, "x");
+  arena.mark_as_io(rd, false, "rd");
+  arena.mark_as_io(wr, true, "wr");
+  arena.mark_as_io(idx, true, "idx");
 }
 
 // ---- building events from assignments

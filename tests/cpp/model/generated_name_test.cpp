@@ -128,6 +128,16 @@ TEST(GeneratedName, LengthLimitAppliesToTheProducedText) {
             "name exceeds MAX_NAME_LEN (256): \"" + longer + "_sfx\"");
 }
 
+TEST(GeneratedName, AnOwnerNameWithANulIsRefusedWithTheProducedText) {
+  const std::string owner("a\0b", 3);
+  EXPECT_EQ(error_message(ErrorKind::Value,
+                          [&] { (void)HcpIdent(HwComponentType::Wire, false, GenName::around(kSuffix, owner)); }),
+            "name contains a NUL character: \"a\\0b_sfx\"");
+  // Numbers never hold one.
+  EXPECT_FALSE(GenName::numbered(kTwo, 1, 2).core_has_nul());
+  EXPECT_TRUE(GenName::around(kSuffix, owner).within(kBoth).core_has_nul());
+}
+
 TEST(GeneratedName, FormatsAreRegisteredOncePerProcess) {
   (void)GenName::numbered(kOne, 1);
   (void)GenName::numbered(kTwo, 1, 1).within(kSuffix);

@@ -80,7 +80,7 @@ TEST_F(Stores, TheArticleFollowsTheKindsFirstLetter) {
 }
 
 TEST_F(Stores, ModuleFlowBlockAndNodeAccessRefuseAnotherModel) {
-  EXPECT_EQ(error_message(ErrorKind::Value, [&] { mine.module_verilog_name(their_top); }),
+  EXPECT_EQ(error_message(ErrorKind::Value, [&] { mine.module_global_name(their_top); }),
             foreign(their_top.ident_base));
   EXPECT_EQ(error_message(ErrorKind::Value, [&] { mine.track_module_at_com_init(their_top); }),
             foreign(their_top.ident_base));

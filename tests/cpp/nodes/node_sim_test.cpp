@@ -56,7 +56,8 @@ struct SimDesign {
           a.arena.hcps().take_as<Wire>(w, "test")->try_build_default(a.arena);
     }
     a.arena.set_top_module(a.top);
-    const std::string module = a.arena.module_verilog_name(a.top);
+    a.arena.flow_built = true;  // assembled by hand, as build_flow would
+    const std::string module = a.arena.module_global_name(a.top);
     char dir_tpl[] = "/tmp/velora_node_sim_XXXXXX";
     const char* dir = mkdtemp(dir_tpl);
     if (dir == nullptr) return "mkdtemp failed";
@@ -87,7 +88,7 @@ module tb;
 )";
 
 TEST(NodeSim, CycleWaitEndsInItsNthCycleAndStartPulsesOnce) {
-  if (!have_iverilog()) GTEST_SKIP() << "iverilog not installed";
+  VELORA_REQUIRE_TOOL(have_iverilog(), "iverilog");
   SimDesign d;
   NcpIdent start = d.a.arena.make_start_node("start", d.mrst);
   d.a.arena.get_ncp_node_mut(start).set_clk_node(d.clk_node);
@@ -124,7 +125,7 @@ endmodule
 }
 
 TEST(NodeSim, CounterRestartsFromZeroAfterItsLastCount) {
-  if (!have_iverilog()) GTEST_SKIP() << "iverilog not installed";
+  VELORA_REQUIRE_TOOL(have_iverilog(), "iverilog");
   SimDesign d;
   HcpIdent tick = d.input("tick");
   NcpIdent tick_node = d.a.arena.make_opr_node("tick", tick);
@@ -161,7 +162,7 @@ endmodule
 }
 
 TEST(NodeSim, SyncJoinExitsWhenTheLastBranchFinishes) {
-  if (!have_iverilog()) GTEST_SKIP() << "iverilog not installed";
+  VELORA_REQUIRE_TOOL(have_iverilog(), "iverilog");
   SimDesign d;
   HcpIdent b0 = d.input("b0"), b1 = d.input("b1");
   NcpIdent n0 = d.a.arena.make_opr_node("b0", b0), n1 = d.a.arena.make_opr_node("b1", b1);
@@ -199,7 +200,7 @@ endmodule
 }
 
 TEST(NodeSim, HeldStateKeepsControlAndItsAssignmentsWait) {
-  if (!have_iverilog()) GTEST_SKIP() << "iverilog not installed";
+  VELORA_REQUIRE_TOOL(have_iverilog(), "iverilog");
   SimDesign d;
   HcpIdent go = d.input("go"), h = d.input("h");
   NcpIdent go_node = d.a.arena.make_opr_node("go", go), hold_node = d.a.arena.make_opr_node("h", h);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <utility>
 
@@ -27,5 +28,33 @@ inline bool have_tool(const char* name) { return run_command(std::string("comman
 
 /// Whether Icarus Verilog (compiler and runtime) is installed.
 inline bool have_iverilog() { return have_tool("iverilog") && have_tool("vvp"); }
+
+/// Verilator's lint with every warning on, but for those the emitted text
+/// causes by design: non-blocking statements in combinational blocks
+/// (COMBDLY), the top module's file named after the top file name
+/// (DECLFILENAME), registers driven only by their reset (LATCH) and
+/// generated signals without a reader (UNUSEDSIGNAL).
+inline constexpr const char* kVerilatorLint =
+    "verilator --lint-only -Wall -Wno-COMBDLY -Wno-DECLFILENAME -Wno-LATCH -Wno-UNUSEDSIGNAL";
+
+/// Whether the tests run in CI (CI=true), where a missing tool is a failure.
+inline bool in_ci() {
+  const char* ci = std::getenv("CI");
+  return ci != nullptr && std::string(ci) == "true";
+}
+
+}  // namespace velora
+
+/// Skips the test when `have` is false, or fails it in CI: a test that
+/// needs a tool must not pass unchecked there.
+#define VELORA_REQUIRE_TOOL(have, name)                                        \
+  do {                                                                         \
+    if (!(have)) {                                                             \
+      if (::velora::in_ci()) FAIL() << name << " is missing in CI";            \
+      GTEST_SKIP() << name << " is not installed";                             \
+    }                                                                          \
+  } while (false)
+
+namespace velora {
 
 }  // namespace velora

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "support/error_capture.h"
 #include <sys/stat.h>
 #include <unistd.h>
@@ -110,8 +112,13 @@ TEST(FileWriter, PermissionBitsFollowUmask) {
 TEST(FileWriter, OpenFailureNamesPathAndReason) {
   TempDir dir;
   const std::string path = dir.file("missing_dir/top.v");
-  const std::string msg = fatal_message([&] { FileWriter w(path); });
+  const std::string msg = error_message(ErrorKind::Os, [&] { FileWriter w(path); });
   EXPECT_EQ(msg, "cannot open " + path + ": No such file or directory");
+  try {
+    FileWriter w(path);
+  } catch (const Error& e) {
+    EXPECT_EQ(e.os_errno(), ENOENT);  // the binding raises the matching OSError from it
+  }
 }
 
 // A full device accepts the open but refuses the data: the failure must not
@@ -119,24 +126,24 @@ TEST(FileWriter, OpenFailureNamesPathAndReason) {
 TEST(FileWriter, WriteErrorOnCloseIsReportedWithPath) {
   FileWriter w("/dev/full");
   w.write("module m();\nendmodule\n");
-  const std::string msg = fatal_message([&] { w.close(); });
+  const std::string msg = error_message(ErrorKind::Os, [&] { w.close(); });
   EXPECT_EQ(msg, "cannot write /dev/full: No space left on device");
 }
 
 TEST(FileWriter, WriteErrorOnFlushIsReportedWithPath) {
   FileWriter w("/dev/full");
   w.write("x");
-  const std::string msg = fatal_message([&] { w.flush(); });
+  const std::string msg = error_message(ErrorKind::Os, [&] { w.flush(); });
   EXPECT_EQ(msg, "cannot write /dev/full: No space left on device");
   // The writer is unusable afterwards and keeps saying so.
   w.write("more");
-  EXPECT_NE(fatal_message([&] { w.close(); }).find("/dev/full"), std::string::npos);
+  EXPECT_NE(error_message(ErrorKind::Os, [&] { w.close(); }).find("/dev/full"), std::string::npos);
 }
 
 TEST(FileWriter, WriteErrorWhileSpillingIsReportedWithPath) {
   FileWriter w("/dev/full");
   const std::string chunk(1024, 'a');
-  const std::string msg = fatal_message([&] {
+  const std::string msg = error_message(ErrorKind::Os, [&] {
     for (std::size_t i = 0; i <= FileWriter::kSpillThreshold / chunk.size(); ++i) w.write(chunk);
   });
   EXPECT_EQ(msg, "cannot write /dev/full: No space left on device");

@@ -27,6 +27,7 @@ using velora::HcpIdent;
 
 /// The condition check: the selected part of `cond` must be one bit.
 void check_cond(Call& call, const HcpIdent& cond, const std::optional<velora::Slice>& slice) {
+  call.model().require_readable(cond, "condition");
   velora::check_cond_slice_match(call.model().get_des_slice(cond).size(), slice);
 }
 

@@ -19,7 +19,10 @@ velora::HcpIdent dyn_counter_add(Call& call, velora::CcpIdent cnt_i, velora::Hcp
                                  std::optional<velora::Slice> addend_slice, std::optional<velora::HcpIdent> enable_i,
                                  std::optional<velora::Slice> enable_slice) {
   velora::ModelArena& model = call.model();
-  if (enable_i) velora::check_cond_slice_match(model.get_des_slice(*enable_i).size(), enable_slice);
+  if (enable_i) {
+    model.require_readable(*enable_i, "dyn_counter_add");
+    velora::check_cond_slice_match(model.get_des_slice(*enable_i).size(), enable_slice);
+  }
   return velora::dyn_counter_add(model, cnt_i, addend_i, addend_slice, enable_i, enable_slice);
 }
 

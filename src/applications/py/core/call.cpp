@@ -5,9 +5,33 @@
 #include <mutex>
 #include <new>
 
+#include "applications/py/model/method_docs.h"
 #include "common/error.h"
 
 namespace velora::py {
+namespace {
+
+/// Raises the OSError subclass that the interpreter chooses for `os_errno`
+/// (FileNotFoundError, PermissionError, ...), whose text is `message` and
+/// whose `errno` is `os_errno`.
+void set_os_error(int os_errno, const char* message) noexcept {
+  PyObject* type = PyExc_OSError;
+  // OSError(errno, text) picks the subclass; the instance raised is made
+  // from the message alone, so that its text is exactly the message.
+  PyRef probe = PyRef::steal(PyObject_CallFunction(PyExc_OSError, "is", os_errno, ""));
+  if (!probe) {
+    PyErr_Clear();
+  } else {
+    type = reinterpret_cast<PyObject*>(Py_TYPE(probe.get()));
+  }
+  PyRef exc = PyRef::steal(PyObject_CallFunction(type, "s", message));
+  if (!exc) return;  // the constructor's own error stands
+  PyRef number = PyRef::steal(PyLong_FromLong(os_errno));
+  if (!number || PyObject_SetAttrString(exc.get(), "errno", number.get()) != 0) return;
+  PyErr_SetObject(type, exc.get());
+}
+
+}  // namespace
 
 void set_python_error(ModuleState* state) noexcept {
   try {
@@ -27,6 +51,9 @@ void set_python_error(ModuleState* state) noexcept {
         break;
       case velora::ErrorKind::Fatal:
         PyErr_SetString(state->fatal_error, e.what());
+        break;
+      case velora::ErrorKind::Os:
+        set_os_error(e.os_errno(), e.what());
         break;
     }
   } catch (const std::bad_alloc&) {
@@ -127,6 +154,7 @@ const char* make_text_signature(const char* method, const char* const* names, st
   }
   if (count != 0) text += ")";
   text += "\n--\n\n";
+  text += method_description(method);
   std::lock_guard<std::mutex> lock(mutex);
   texts.push_back(std::move(text));
   return texts.back().c_str();

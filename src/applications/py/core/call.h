@@ -15,7 +15,8 @@
 // the function, issues the warnings it collected through `warnings.warn`, and
 // converts the result (`to_python`). C++ exceptions become Python exceptions
 // at this boundary. The docstring carries the text signature
-// "name($self, /, a, b=None)".
+// "name($self, /, a, b=None)" followed by the method's description from the
+// table of model/method_docs.cpp.
 #pragma once
 
 #include <algorithm>
@@ -79,7 +80,8 @@ bool flatten_call_args(PyObject* args, PyObject* kwargs, FlatArgs& out);
 /// Issues queued warnings through `warnings.warn`; false if one raised.
 bool issue_warnings(const std::vector<std::string>& warnings);
 
-/// Builds "name($self, /, a, b=None)\n--\n\n".
+/// Builds "name($self, /, a, b=None)\n--\n\n" followed by the method's
+/// description.
 const char* make_text_signature(const char* method, const char* const* names, std::size_t count,
                                 std::uint64_t optional_mask);
 

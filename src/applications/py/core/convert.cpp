@@ -23,15 +23,14 @@ void argument_type_error(const char* name, const std::string& reason) {
 
 namespace {
 
-/// The int an argument stands for (via __index__), or the TypeError.
+/// The int an argument stands for (via __index__), or the TypeError for an
+/// object without __index__. An exception raised by the object's own
+/// __index__ (KeyboardInterrupt included) propagates unchanged.
 PyRef index_of(PyObject* obj, const char* name) {
   if (PyLong_Check(obj)) return PyRef::borrow(obj);
-  PyObject* index = PyNumber_Index(obj);
-  if (index == nullptr) {
-    PyErr_Clear();
+  if (!PyIndex_Check(obj))
     argument_type_error(name, "'" + type_name_of(obj) + "' object cannot be interpreted as an integer");
-  }
-  return PyRef::steal(index);
+  return checked(PyNumber_Index(obj));
 }
 
 template <class Ident>

@@ -89,6 +89,8 @@ void gen_basic_assign(Call& call, velora::HcpIdent des_i, PyOperand src, std::op
   velora::HcpIdent source;
   std::int32_t start = -1;
   std::int32_t stop = -1;
+  // The destination is checked before a literal's constant is made for it.
+  model.check_basic_assign_destination(des_i, des_slice);
   if (const auto* literal = std::get_if<velora::BigInt>(&src)) {
     // A literal always takes the destination's whole width.
     velora::Slice whole = model.get_des_slice(des_i);

@@ -128,7 +128,7 @@ velora::HcpIdent mk_expression_single(Call& call, std::string_view name, std::ui
 
 velora::HcpIdent mk_extend_bit(Call& call, std::string_view name, velora::HcpIdent a, std::int32_t c,
                                std::optional<velora::Slice> a_slice) {
-  velora::check_width_at_least_one("extend_bit", c);
+  velora::check_result_width("extend_bit", c);
   velora::check_slice_fits(call.model(), a, a_slice);
   return call.model().make_expression_constant(true, name, LogicOp::ExtendBit, a, c, velora::valid_or_whole(a_slice));
 }
@@ -139,6 +139,8 @@ velora::HcpIdent gen_mux(Call& call, std::string_view name, velora::HcpIdent con
   velora::ModelArena& model = call.model();
   const auto* t_sig = std::get_if<velora::HcpIdent>(&if_true);
   const auto* f_sig = std::get_if<velora::HcpIdent>(&if_false);
+  for (const velora::HcpIdent* sig : {t_sig, f_sig})
+    if (sig) model.require_readable(*sig, "mux");
   std::int32_t w;
   if (width) {
     w = *width;

@@ -2,11 +2,17 @@
 #include <string>
 
 #include "applications/py/model/method_tables.h"
+#include "backends/verilog/emit_checks.h"
+#include "backends/verilog/verilog_name.h"
 
 namespace velora::py {
 namespace {
 
-velora::ModuleIdent mk_module(Call& call, std::string_view name) { return call.model().mk_module(true, name); }
+// A module's name becomes part of its file's name: one that would not give a
+// plain file name is refused before the module is stored.
+velora::ModuleIdent mk_module(Call& call, std::string_view name) {
+  return call.model().mk_module(true, name, [](const velora::ModuleIdent& m) { velora::check_module_file_name(m); });
+}
 
 void set_top_module(Call& call, velora::ModuleIdent module_i) { call.model().set_top_module(module_i); }
 
@@ -26,8 +32,9 @@ void untrack_module_at_flow_init(Call& call, velora::ModuleIdent module_i) {
   call.model().untrack_module_at_flow_init(module_i);
 }
 
+// The module's name as the Verilog text writes it.
 std::string module_verilog_name(Call& call, velora::ModuleIdent module_i) {
-  return call.model().module_verilog_name(module_i);
+  return velora::verilog_name(call.model().module_global_name(module_i));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "backends/verilog/hw_component/ue_vb.h"
 #include "backends/verilog/hw_component/verilog_text.h"
+#include "backends/verilog/verilog_name.h"
 #include "common/error.h"
 #include "model/model_arena.h"
 #include "model/hw_component/component_store.h"
@@ -38,13 +39,17 @@ std::int64_t width_of(const T& rec) {
 
 template <class T>
 void write_name(TextWriter& out, const T& rec) {
+  std::string& text = out.pending();
+  const std::size_t from = text.size();
   if constexpr (is_kind<T, IoWire>) {
     if (rec.io_name) {
-      out.write(name_text(*rec.io_name));
+      append_verilog_name(text, name_text(*rec.io_name));
+      out.commit();
       return;
     }
   }
-  rec.ident.ident_base.append_abs_name(out.pending());
+  rec.ident.ident_base.append_abs_name(text);
+  legalise_verilog_name_tail(text, from);
   out.commit();
 }
 

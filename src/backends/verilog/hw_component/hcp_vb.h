@@ -22,7 +22,7 @@ namespace velora {
 class ModelArena;
 
 /// The Verilog name: the identifier's global name, or the port name of an
-/// `IoWire` that has one.
+/// `IoWire` that has one, as the text writes it (verilog_name.h).
 std::string gen_var_name_vb(const ModelArena& arena, const HcpIdent& hcp);
 void write_var_name_vb(TextWriter& out, const ModelArena& arena, const HcpIdent& hcp);
 /// The whole width in bits (the word width of memories).

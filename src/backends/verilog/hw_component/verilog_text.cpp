@@ -1,7 +1,6 @@
 #include "backends/verilog/hw_component/verilog_text.h"
 
-#include <array>
-#include <vector>
+#include <string>
 
 #include "common/error.h"
 
@@ -24,31 +23,10 @@ void write_slice_vb(TextWriter& out, std::int64_t width, const std::optional<Sli
 }
 
 void write_last_index_vb(TextWriter& out, std::uint32_t exponent) {
-  if (exponent <= 64) {
-    out.write_udec(exponent == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << exponent) - 1);
-    return;
-  }
-  // All ones over `exponent` bits, divided down by 10^19 for the digits.
-  std::vector<std::uint64_t> limbs((exponent + 63) / 64, ~std::uint64_t{0});
-  if (exponent % 64 != 0) limbs.back() = (std::uint64_t{1} << (exponent % 64)) - 1;
-  constexpr std::uint64_t kChunk = 10000000000000000000ull;  // 10^19
-  std::vector<std::uint64_t> chunks;                          // least significant first
-  while (!limbs.empty()) {
-    unsigned __int128 rem = 0;
-    for (auto it = limbs.rbegin(); it != limbs.rend(); ++it) {
-      const unsigned __int128 cur = (rem << 64) | *it;
-      *it = static_cast<std::uint64_t>(cur / kChunk);
-      rem = cur % kChunk;
-    }
-    chunks.push_back(static_cast<std::uint64_t>(rem));
-    while (!limbs.empty() && limbs.back() == 0) limbs.pop_back();
-  }
-  out.write_udec(chunks.back());
-  for (auto it = chunks.rbegin() + 1; it != chunks.rend(); ++it) {
-    const std::string digits = std::to_string(*it);
-    out.pending().append(19 - digits.size(), '0');
-    out.write(digits);
-  }
+  // Memories address at most 28 bits (hcp_factory.cpp); anything up to 64
+  // still fits one machine word, so the digits come from one conversion.
+  if (exponent > 64) fatal("write_last_index_vb: memory index width " + std::to_string(exponent) + " exceeds 64");
+  out.write_udec(exponent == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << exponent) - 1);
 }
 
 void write_vary_val_vb(TextWriter& out, const VaryVal& value) {

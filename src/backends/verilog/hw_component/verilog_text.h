@@ -28,7 +28,7 @@ void write_range_vb(TextWriter& out, std::int64_t width);
 void write_slice_vb(TextWriter& out, std::int64_t width, const std::optional<Slice>& slice);
 
 /// The decimal form of 2^exponent - 1 (the last word index of a memory with
-/// `exponent` address bits), exact for any exponent.
+/// `exponent` address bits), for an exponent up to 64.
 void write_last_index_vb(TextWriter& out, std::uint32_t exponent);
 
 /// The literal of a constant: "1'b{bit}" for width 1, otherwise

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "backends/verilog/hw_component/hcp_vb.h"
+#include "backends/verilog/verilog_name.h"
 #include "model/model_arena.h"
 #include "model/hw_component/component_store.h"
 #include "model/module/module_store.h"
@@ -128,7 +129,11 @@ void init_module_vb(ModelArena& arena, const ModuleIdent& module) {
   }
 }
 
-std::string module_sim_name_vb(const ModuleIdent& module) { return module.ident_base.abs_name(); }
+std::string module_sim_name_vb(const ModuleIdent& module) { return verilog_name(module.ident_base.abs_name()); }
+
+std::string module_file_stem_vb(const ModuleIdent& module) {
+  return verilog_file_stem(module.ident_base.abs_name());
+}
 
 void gen_module_blk_vb(const ModelArena& arena, const Module& module, TextWriter& out) {
   out.write(std::string_view(

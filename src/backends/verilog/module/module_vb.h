@@ -24,8 +24,13 @@ struct Module;
 /// Sorts the update pools of `module` and of every module below it.
 void init_module_vb(ModelArena& arena, const ModuleIdent& module);
 
-/// The module's Verilog name: its identifier's global name.
+/// The module's Verilog name: its identifier's global name as the text
+/// writes it (verilog_name.h).
 std::string module_sim_name_vb(const ModuleIdent& module);
+/// The stem of the module's file: its global name with the bytes that do
+/// not belong in portable file names encoded (`verilog_file_stem`); the
+/// Verilog name itself when that is a plain identifier without '$'.
+std::string module_file_stem_vb(const ModuleIdent& module);
 
 /// Writes the whole text of `module`. Reads the model only.
 void gen_module_blk_vb(const ModelArena& arena, const Module& module, TextWriter& out);

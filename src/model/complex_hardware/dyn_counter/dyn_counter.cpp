@@ -47,6 +47,9 @@ std::string numbered(const DynCounter& c, std::string_view infix, std::uint32_t 
 
 CcpIdent make_dyn_counter(ModelArena& arena, bool is_user, std::string_view name, std::int32_t width) {
   if (width < 1) fatal("DynCounter::new: width must be >= 1, got " + std::to_string(width));
+  if (width > kMaxBitWidth)
+    value_error("DynCounter::new: width must be at most " + std::to_string(kMaxBitWidth) + ", got " +
+                std::to_string(width));
   arena.check_ccp_creation_allowed();
   DynCounter counter(is_user, name, width);
   counter.reg = arena.make_reg(false, counter_name(counter, kRegSuffix), width);
@@ -58,8 +61,8 @@ HcpIdent dyn_counter_add(ModelArena& arena, const CcpIdent& counter, const HcpId
                          const OptSlice& enable_slice) {
   constexpr std::string_view kOp = "dyn_counter_add";
   auto c = arena.ccps().take_as<DynCounter>(counter, kOp);
-  arena.require_own(addend);
-  if (enable) arena.require_own(*enable);
+  arena.require_readable(addend, kOp);
+  if (enable) arena.require_readable(*enable, kOp);
   check_slice_fits(arena, addend, addend_slice);
   if (enable) {
     check_slice_fits(arena, *enable, enable_slice);

@@ -193,9 +193,13 @@ CcpIdent make_karray(ModelArena& arena, bool is_user, std::string_view name, std
   if (shape.empty()) array_error(name, "shape must have at least one dimension");
   if (std::any_of(shape.begin(), shape.end(), [](std::int64_t s) { return s < 1; }))
     array_error(name, "every dimension must be positive");
-  for (const KarrayField& f : fields)
+  for (const KarrayField& f : fields) {
     if (f.width < 1)
       value_error("KarrayType: field " + quoted(f.name) + " width must be positive, got " + std::to_string(f.width));
+    if (f.width > kMaxBitWidth)
+      value_error("KarrayType: field " + quoted(f.name) + " width must be at most " + std::to_string(kMaxBitWidth) +
+                  ", got " + std::to_string(f.width));
+  }
   if (fields.empty()) array_error(name, "element must have at least one field");
   {
     std::unordered_set<std::string_view> seen;

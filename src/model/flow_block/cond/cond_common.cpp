@@ -8,6 +8,7 @@ namespace velora {
 
 void check_block_cond(const ModelArena& arena, std::string_view name, const HcpIdent& cond, const OptSlice& slice) {
   check_name_len(name);
+  arena.require_readable(cond, "condition");
   check_cond_slice_match(ctrl_hw::width_of(arena, cond), slice);
 }
 
