@@ -18,6 +18,12 @@ namespace velora {
 
 namespace {
 constinit const NameAffix kExtendName{"", "_ext"};
+
+/// `check_slice_fits` against `width` bits of `signal`, whose global name is
+/// produced only for the message.
+void check_fits(const OptSlice& s, std::int32_t width, const HcpIdent& signal) {
+  if (s && s->is_valid() && s->stop > width) check_slice_fits(s, width, signal.ident_base.abs_name());
+}
 }  // namespace
 
 SanitizedSrc ModelArena::sanitize_asm_src(const HcpIdent& des, const HcpIdent& src, const OptSlice& des_slice,
@@ -56,14 +62,14 @@ void ModelArena::check_basic_assign_destination(const HcpIdent& des, const OptSl
   if (des.hw_type == HwComponentType::MemBlockIndexer && hcps().get_as<MemEle>(des, "gen_basic_assign").is_read)
     kind_refused("gen_basic_assign", des.ident_base, "read MEM_BLOCK_INDEXER",
                  "and cannot be assigned (assign the memory through a write MEM_BLOCK_INDEXER)");
-  check_slice_fits(des_slice, get_des_slice(des).size(), des.ident_base.abs_name());
+  check_fits(des_slice, get_des_slice(des).size(), des);
 }
 
 BasicAssignResult ModelArena::gen_basic_assign(const HcpIdent& des, const HcpIdent& src, const OptSlice& des_slice,
                                                std::int32_t src_start, std::int32_t src_stop) {
   check_basic_assign_destination(des, des_slice);
   require_readable(src, "gen_basic_assign");
-  check_slice_fits(Slice{src_start, src_stop}, get_des_slice(src).size(), src.ident_base.abs_name());
+  check_fits(Slice{src_start, src_stop}, get_des_slice(src).size(), src);
   SanitizedSrc fitted = sanitize_asm_src(des, src, des_slice, src_start, src_stop);
   NcpIdent node = take_hcp(des, [&](auto& hcp) -> NcpIdent {
     return hcp.do_asm(fitted.src, des_slice, fitted.start, fitted.stop, *this);
