@@ -38,7 +38,7 @@ void AsmNode::assign_from_state_node(ModelArena& arena) {
     if (!pre)
       pre = right;
     else
-      pre = ctrl_hw::make_expr(arena, "node_logic_expr", LogicOp::BitwiseAnd, *pre, std::nullopt, right,
+      pre = ctrl_hw::make_expr(arena, ctrl_hw::kLogicChainName, LogicOp::BitwiseAnd, *pre, std::nullopt, right,
                                std::nullopt);
   };
   if (std::optional<NcpIdent> hold = triggers.hold())

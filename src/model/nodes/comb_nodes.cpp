@@ -12,7 +12,7 @@ void PseudoNode::assign_final(ModelArena& arena) {
   for (const DependEntry& d : triggers.depends) {
     HcpIdent term = resolve_node_exit_opr(arena, d.pred);
     if (d.cond)
-      term = ctrl_hw::make_expr(arena, "node_logic_expr", LogicOp::BitwiseAnd, term, std::nullopt, *d.cond,
+      term = ctrl_hw::make_expr(arena, ctrl_hw::kLogicChainName, LogicOp::BitwiseAnd, term, std::nullopt, *d.cond,
                                 std::nullopt);
     if (!acc) {
       acc = term;
@@ -20,7 +20,7 @@ void PseudoNode::assign_final(ModelArena& arena) {
     }
     if (join_op != LogicOp::BitwiseAnd && join_op != LogicOp::BitwiseOr)
       fatal("assertion failed: op == LogicOp::BitwiseAnd || op == LogicOp::BitwiseOr");
-    acc = ctrl_hw::make_expr(arena, "node_logic_expr", join_op, *acc, std::nullopt, term, std::nullopt);
+    acc = ctrl_hw::make_expr(arena, ctrl_hw::kLogicChainName, join_op, *acc, std::nullopt, term, std::nullopt);
   }
   ctrl_hw::assign_expr_src(arena, join_expr, *acc);
 }

@@ -23,6 +23,7 @@
 #include "common/error.h"
 #include "model/complex_hardware/common/ccp_store.h"
 #include "model/hw_component/common/update_event.h"
+#include "model/hw_component/sp_reg/ctrl_hw.h"
 #include "model/model_arena.h"
 
 namespace velora {
@@ -34,7 +35,6 @@ constexpr std::string_view kMasterReqSuffix = "_MREQ";
 constexpr std::string_view kMasterAckSuffix = "_MACK";
 constexpr std::string_view kReqInfix = "_REQ";
 constexpr std::string_view kAckInfix = "_ACK";
-constexpr std::string_view kOrChainName = "node_logic_expr";
 constexpr std::string_view kAckMackName = "arb_ack_mack";
 constexpr std::string_view kHiInvName = "arb_hi_inv";
 constexpr std::string_view kAckHiName = "arb_ack_hi";
@@ -110,7 +110,7 @@ std::optional<HcpIdent> or_chain(ModelArena& arena, const std::vector<ArbLeaf>& 
   std::optional<HcpIdent> acc;
   for (std::size_t j = 0; j < leaves.size(); ++j) {
     if (!pick(j)) continue;
-    acc = acc ? binary(arena, kOrChainName, LogicOp::BitwiseOr, *acc, leaves[j].req) : leaves[j].req;
+    acc = acc ? binary(arena, ctrl_hw::kLogicChainName, LogicOp::BitwiseOr, *acc, leaves[j].req) : leaves[j].req;
   }
   return acc;
 }

@@ -34,13 +34,13 @@ HcpIdent CondChain::step(std::size_t i, const std::optional<HcpIdent>& cond) {
     return branch;
   }
   const HcpIdent branch =
-      none_taken_ ? ctrl_hw::make_expr(arena_, "node_logic_expr", LogicOp::BitwiseAnd, *cond, std::nullopt,
+      none_taken_ ? ctrl_hw::make_expr(arena_, ctrl_hw::kLogicChainName, LogicOp::BitwiseAnd, *cond, std::nullopt,
                                        *none_taken_, std::nullopt)
                   : *cond;
   const HcpIdent inv =
       ctrl_hw::make_expr_single(arena_, prefix_ + "_not_elif_" + std::to_string(gid_) + "_" + std::to_string(i),
                                 LogicOp::BitwiseInvr, *cond, std::nullopt);
-  none_taken_ = none_taken_ ? ctrl_hw::make_expr(arena_, "node_logic_expr", LogicOp::BitwiseAnd, *none_taken_,
+  none_taken_ = none_taken_ ? ctrl_hw::make_expr(arena_, ctrl_hw::kLogicChainName, LogicOp::BitwiseAnd, *none_taken_,
                                                  std::nullopt, inv, std::nullopt)
                             : inv;
   return branch;

@@ -118,7 +118,7 @@ void FlowBlockPick::build_hw_component(ModelArena& arena) {
     for (const NcpIdent& n : wrap.entry_nodes()) arena.get_ncp_node_mut(n).add_depend_node(entry, branch->cond);
     const HcpIdent inv = ctrl_hw::make_expr_single(arena, "pick_not_" + g + "_" + std::to_string(branches.size()),
                                                    LogicOp::BitwiseInvr, *branch->cond, std::nullopt);
-    none_holds = none_holds ? ctrl_hw::make_expr(arena, "node_logic_expr", LogicOp::BitwiseAnd, *none_holds,
+    none_holds = none_holds ? ctrl_hw::make_expr(arena, ctrl_hw::kLogicChainName, LogicOp::BitwiseAnd, *none_holds,
                                                  std::nullopt, inv, std::nullopt)
                             : inv;
     branches.push_back(std::move(wrap));

@@ -46,7 +46,6 @@ constexpr std::string_view kReqName = "zync_req_";
 constexpr std::string_view kGrantTermName = "zync_grant_term_";
 constexpr std::string_view kNoGrantName = "zync_no_grant_";
 constexpr std::string_view kExitName = "zync_exit_";
-constexpr std::string_view kChainName = "node_logic_expr";
 
 std::string named(std::string_view prefix, const std::string& gid) {
   std::string out(prefix);
@@ -176,7 +175,7 @@ void FlowBlockZync::build_hw_component(ModelArena& arena) {
         bind.cond ? ctrl_hw::make_expr(arena, named(kGrantTermName, g, i), LogicOp::BitwiseAnd, leaf.ack,
                                        std::nullopt, *bind.cond, std::nullopt)
                   : leaf.ack;
-    grant = grant ? ctrl_hw::make_expr(arena, kChainName, match_all ? LogicOp::BitwiseAnd : LogicOp::BitwiseOr,
+    grant = grant ? ctrl_hw::make_expr(arena, ctrl_hw::kLogicChainName, match_all ? LogicOp::BitwiseAnd : LogicOp::BitwiseOr,
                                        *grant, std::nullopt, term, std::nullopt)
                   : term;
   }

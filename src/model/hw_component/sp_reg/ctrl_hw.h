@@ -24,6 +24,10 @@ struct BuiltEvents;
 
 namespace ctrl_hw {
 
+/// The name of every generated link of an AND/OR chain over conditions
+/// (assignment-node preconditions, gating terms, arbiter and zync grants).
+inline constexpr std::string_view kLogicChainName = "node_logic_expr";
+
 /// A generated constant of `width` bits holding `value`.
 HcpIdent make_const(ModelArena& arena, const NameArg& name, std::int32_t width, std::uint64_t value);
 /// A generated constant of `width` bits, all ones (any width).
