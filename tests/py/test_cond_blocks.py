@@ -8,6 +8,7 @@ import pytest
 import _velora
 from conftest import fatal
 from design_tools import next_id, refused
+from verilog_tools import ALLOWED_VERILATOR_WARNINGS, emit, iverilog_check, lint
 
 
 class Design:
@@ -35,6 +36,18 @@ class Design:
         if check:
             self.a.check_flow_block_prefinalize(block)
         self.a.finalize_flow_block(block)
+
+    def built_text(self, tmp_path):
+        """Ends the flow stage, builds, emits, has iverilog compile and
+        Verilator lint the files, and returns the top module's text."""
+        self.a.untrack_module_at_flow_init(self.top)
+        self.a.build_flow()
+        top = self.a.module_verilog_name(self.top)
+        (f,) = emit(self.a, tmp_path / "out")
+        iverilog_check([f], tmp_path, top)
+        # The fixture never assigns its selector register.
+        lint([f], top, {**ALLOWED_VERILATOR_WARNINGS, "UNDRIVEN": "the selector register"})
+        return f.read_text()
 
     def seq(self, *values, des=None):
         """A closed sequence assigning `values` to `des` (x by default)."""
@@ -236,7 +249,7 @@ def test_switch_and_pick_take_only_their_branches(d, head, arg, message):
     assert fatal(e).splitlines()[0] == message
 
 
-def test_zero_cycle_blocks_nest_in_zero_cycle_blocks(d):
+def test_zero_cycle_blocks_nest_in_zero_cycle_blocks(d, tmp_path):
     with d.block(d.a.mk_flow_block_seq("s")):
         with d.block(d.a.mk_flow_block_zif("z", d.c)):
             d.a.gen_basic_assign(d.x, 1)
@@ -247,8 +260,10 @@ def test_zero_cycle_blocks_nest_in_zero_cycle_blocks(d):
                         d.a.gen_basic_assign(d.z, 3)
         with d.block(d.a.mk_flow_block_zelse("e")):
             d.a.gen_basic_assign(d.x, 4)
-    d.a.untrack_module_at_flow_init(d.top)
-    d.a.build_flow()
+    written = [d.a.hcp_verilog_name(r) for r in (d.x, d.y, d.z)]
+    text = d.built_text(tmp_path)
+    for name in written:
+        assert f"{name}[7:0] <= " in text
 
 
 # ---------------------------------------------------------------- check texts
@@ -460,10 +475,11 @@ def test_a_zif_body_is_refused_by_the_check_and_the_close_of_its_holder(d, holde
 
 @pytest.mark.parametrize("holder", [h for h, _ in BODY_HOLDERS])
 def test_a_zero_cycle_block_wrapped_in_a_seq_is_a_body(d, holder):
-    open_kind(d, holder)
+    b = open_kind(d, holder)
     with d.block(d.a.mk_flow_block_seq("wrap")):
         with d.block(d.a.mk_flow_block_zif("z", d.d)):
             d.a.gen_basic_assign(d.x, 1)
+    d.a.check_flow_block_prefinalize(b)  # the holder has its body
 
 
 # ---------------------------------------------------------------- empty zero-cycle blocks
@@ -481,7 +497,7 @@ def test_an_empty_zif_chain_is_refused_by_the_check_of_its_else(d):
     assert str(e.value) == "zero-cond-if chain 'h' has no assignment"
 
 
-def test_a_zif_chain_with_one_assigning_branch_passes(d):
+def test_a_zif_chain_with_one_assigning_branch_passes(d, tmp_path):
     with d.block(d.a.mk_flow_block_seq("s")):
         with d.block(d.a.mk_flow_block_zif("h", d.c)):
             pass
@@ -489,8 +505,8 @@ def test_a_zif_chain_with_one_assigning_branch_passes(d):
             d.a.gen_basic_assign(d.y, 1)
         with d.block(d.a.mk_flow_block_zelse("e2")):
             pass
-    d.a.untrack_module_at_flow_init(d.top)
-    d.a.build_flow()
+    y = d.a.hcp_verilog_name(d.y)
+    assert f"{y}[7:0] <= " in d.built_text(tmp_path)
 
 
 @pytest.mark.parametrize("closer", ["check_parent", "assignment_then_check"])
@@ -596,7 +612,7 @@ def test_pick_build_warns_on_stderr_once_per_pick(d, capsys):
         for n in ("first", "second"))
 
 
-def test_every_kind_builds_in_one_design(d):
+def test_every_kind_builds_in_one_design(d, tmp_path):
     with d.block(d.a.mk_flow_block_seq("main")):
         cif_chain(d, [d.c, d.d, None])
         cif_chain(d, [d.d], head="sif")
@@ -610,5 +626,4 @@ def test_every_kind_builds_in_one_design(d):
                 d.seq(1)
             with d.block(d.a.mk_flow_block_pidef("df")):
                 d.seq(2)
-    d.a.untrack_module_at_flow_init(d.top)
-    d.a.build_flow()
+    d.built_text(tmp_path)

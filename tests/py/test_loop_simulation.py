@@ -182,32 +182,32 @@ class Design:
         self.a.check_flow_block_prefinalize(block)
         self.a.finalize_flow_block(block)
 
-    def build(self, spec):
+    def build(self, shape):
         """Makes the flow blocks of a model block; returns nothing."""
         a = self.a
-        if isinstance(spec, Assign):
-            a.gen_basic_assign(self.sig[spec.pulse], 1)
+        if isinstance(shape, Assign):
+            a.gen_basic_assign(self.sig[shape.pulse], 1)
             return
-        if isinstance(spec, Seq):
+        if isinstance(shape, Seq):
             b = a.mk_flow_block_seq("seq")
-        elif isinstance(spec, CWhile):
-            b = a.mk_flow_block_cwhile("cw", self.sig[spec.cond])
-        elif isinstance(spec, SWhile):
-            b = a.mk_flow_block_swhile("sw", self.sig[spec.cond])
-        elif isinstance(spec, DoWhile):
-            b = a.mk_flow_block_do_while("dw", self.sig[spec.cond])
-        elif isinstance(spec, Counter):
-            b = a.mk_flow_block_counter_loop("cl", spec.k)
-        elif isinstance(spec, SyWait):
-            b = a.mk_flow_block_sywait("sy", spec.n)
-        elif isinstance(spec, ScWait):
-            b = a.mk_flow_block_scwait("sc", self.sig[spec.cond])
-        elif isinstance(spec, CIf):
-            b = a.mk_flow_block_cif("cif", self.sig[spec.cond])
-        elif isinstance(spec, Pick):
+        elif isinstance(shape, CWhile):
+            b = a.mk_flow_block_cwhile("cw", self.sig[shape.cond])
+        elif isinstance(shape, SWhile):
+            b = a.mk_flow_block_swhile("sw", self.sig[shape.cond])
+        elif isinstance(shape, DoWhile):
+            b = a.mk_flow_block_do_while("dw", self.sig[shape.cond])
+        elif isinstance(shape, Counter):
+            b = a.mk_flow_block_counter_loop("cl", shape.k)
+        elif isinstance(shape, SyWait):
+            b = a.mk_flow_block_sywait("sy", shape.n)
+        elif isinstance(shape, ScWait):
+            b = a.mk_flow_block_scwait("sc", self.sig[shape.cond])
+        elif isinstance(shape, CIf):
+            b = a.mk_flow_block_cif("cif", self.sig[shape.cond])
+        elif isinstance(shape, Pick):
             b = a.mk_flow_block_pick("pick")
             a.initialize_flow_block(b)
-            for cond, branch in spec.branches:
+            for cond, branch in shape.branches:
                 pif = a.mk_flow_block_pif("pif", self.sig[cond])
                 a.initialize_flow_block(pif)
                 self.build(branch)
@@ -215,12 +215,12 @@ class Design:
             self.close(b)
             return
         else:
-            raise AssertionError(spec)
+            raise AssertionError(shape)
         a.initialize_flow_block(b)
-        for child in getattr(spec, "elements", ()):
+        for child in getattr(shape, "elements", ()):
             self.build(child)
-        if hasattr(spec, "body"):
-            self.build(spec.body)
+        if hasattr(shape, "body"):
+            self.build(shape.body)
         self.close(b)
 
 
