@@ -35,19 +35,6 @@ class CondBuild : public FlowTest {
     close(b);
     return b;
   }
-  const Expression& expr(const HcpIdent& h) const { return arena.hcps().get_as<Expression>(h, "test"); }
-  /// `h` is the expression "name" = op over (a, b) (an operand unchecked
-  /// when not given).
-  void expect_expr(const HcpIdent& h, const std::string& name, LogicOp op,
-                   const std::optional<HcpIdent>& a = std::nullopt, const std::optional<HcpIdent>& b = std::nullopt) {
-    ASSERT_EQ(h.hw_type, HwComponentType::Expression);
-    EXPECT_EQ(rel(h), name);
-    const Expression& e = expr(h);
-    EXPECT_EQ(e.op, op);
-    if (a) EXPECT_TRUE(e.a->ident == *a) << rel(e.a->ident);
-    if (b) EXPECT_TRUE(e.b->ident == *b) << rel(e.b->ident);
-  }
-  const std::vector<DependEntry>& depends(const NcpIdent& n) const { return triggers(n).depends; }
   const AsmNode& asm_node(const NcpIdent& n) const { return arena.nodes().get_as<AsmNode>(n, "test"); }
   const UeCond& ue_cond(const UpdateEventIdent& e) const { return arena.events().get_as<UeCond>(e); }
   const UeSwitch& ue_switch(const UpdateEventIdent& e) const { return arena.events().get_as<UeSwitch>(e); }

@@ -5,6 +5,7 @@
 
 #include "support/error_capture.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -107,6 +108,19 @@ class FlowTest : public ::testing::Test {
   std::string rel(const HcpIdent& h) const { return std::string(h.ident_base.rel_name()); }
   std::string gid(const FlowBlockIdent& b) const { return std::to_string(b.ident_base.global_id); }
   const NodeTriggers& triggers(const NcpIdent& n) const { return arena.get_ncp_node(n).get_node_triggers(); }
+  const std::vector<DependEntry>& depends(const NcpIdent& n) const { return triggers(n).depends; }
+  const Expression& expr(const HcpIdent& h) const { return arena.hcps().get_as<Expression>(h, "test"); }
+  /// `h` is the expression "name" = op over (a, b) (an operand unchecked
+  /// when not given).
+  void expect_expr(const HcpIdent& h, const std::string& name, LogicOp op,
+                   const std::optional<HcpIdent>& a = std::nullopt, const std::optional<HcpIdent>& b = std::nullopt) {
+    ASSERT_EQ(h.hw_type, HwComponentType::Expression) << rel(h);
+    EXPECT_EQ(rel(h), name);
+    const Expression& e = expr(h);
+    EXPECT_EQ(e.op, op) << name;
+    if (a) EXPECT_TRUE(e.a->ident == *a) << name << ": " << rel(e.a->ident);
+    if (b) EXPECT_TRUE(e.b->ident == *b) << name << ": " << rel(e.b->ident);
+  }
   /// The predecessors of `n`, in depend order.
   std::vector<NcpIdent> preds(const NcpIdent& n) const {
     std::vector<NcpIdent> out;

@@ -84,7 +84,6 @@ class LoopBuild : public FlowTest {
     EXPECT_TRUE(d.cond.has_value());
     return *d.cond;
   }
-  const Expression& expr(const HcpIdent& h) const { return arena.hcps().get_as<Expression>(h, "test"); }
   std::optional<NcpIdent> back_state_of(const FlowBlockIdent& b) const {
     switch (b.block_type) {
       case FlowBlockType::WhileLoop: return arena.blocks().get_as<FlowBlockWhile>(b, "test").back_state;

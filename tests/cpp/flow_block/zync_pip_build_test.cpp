@@ -26,21 +26,9 @@ class ArbBlocks : public FlowTest {
   }
 
   const Arb& arb(const CcpIdent& c) const { return arena.ccps().get_as<Arb>(c, "test"); }
-  const Expression& expr(const HcpIdent& h) const { return arena.hcps().get_as<Expression>(h, "test"); }
   const OprNode& opr(const NcpIdent& n) const { return arena.nodes().get_as<OprNode>(n, "test"); }
-  const std::vector<DependEntry>& depends(const NcpIdent& n) const { return triggers(n).depends; }
   HcpIdent exit_of(const NcpIdent& n) const { return arena.get_ncp_node(n).get_exit_opr(); }
 
-  /// `h` is the expression "name" = op over (a, b) (b unchecked when absent).
-  void expect_expr(const HcpIdent& h, const std::string& name, LogicOp op, const HcpIdent& a,
-                   const std::optional<HcpIdent>& b = std::nullopt) {
-    ASSERT_EQ(h.hw_type, HwComponentType::Expression) << rel(h);
-    EXPECT_EQ(rel(h), name);
-    const Expression& e = expr(h);
-    EXPECT_EQ(e.op, op) << name;
-    EXPECT_TRUE(e.a->ident == a) << name << ": " << rel(e.a->ident);
-    if (b) EXPECT_TRUE(e.b->ident == *b) << name << ": " << rel(e.b->ident);
-  }
   /// The source of the one combinational event driving `wire` (besides
   /// the default a module build gives it).
   HcpIdent driver(const HcpIdent& wire) const {
