@@ -86,9 +86,9 @@ void for_each_component(const ModelArena& arena, const ArenaHandle& module, int 
     for (const bool user : {false, true}) {
       for (std::size_t i = 0;; ++i) {
         const Module& m = arena.modules().get_linked(module);
-        const std::vector<HcpIdent>& list = (user ? m.user_hcps : m.internal_hcps)[kind];
+        const HcpList& list = (user ? m.user_hcps : m.internal_hcps)[kind];
         if (i >= list.size()) break;
-        const HcpIdent ident = list[i];
+        const HcpIdent ident = arena.hcps().ident_at(static_cast<HwComponentType>(kind), list[i]);
         f(ident);
       }
     }
@@ -212,15 +212,16 @@ class PortIndex {
     if (state.indexed) return state;
     state.indexed = true;
     for (const bool user : {false, true}) {
-      const std::vector<HcpIdent>& list = (user ? m.user_hcps : m.internal_hcps)[kIoWireKind];
+      const HcpList& list = (user ? m.user_hcps : m.internal_hcps)[kIoWireKind];
       for (std::size_t i = 0; i < list.size(); ++i) {
-        const IoWire& wire = arena_.hcps().get_as<IoWire>(list[i], "route_and_remap_io_model");
+        const HcpIdent port = arena_.hcps().ident_at(HwComponentType::IoWire, list[i]);
+        const IoWire& wire = arena_.hcps().get_as<IoWire>(port, "route_and_remap_io_model");
         const std::uint64_t position = scan_position(user, i);
         if (!wire.actual_src_signal_i) {
           std::uint64_t& first = state.first_unrouted[wire.is_input];
           first = std::min(first, position);
         } else {
-          ports_.try_emplace(Key{module.index, *wire.actual_src_signal_i, wire.is_input}, Entry{position, list[i]});
+          ports_.try_emplace(Key{module.index, *wire.actual_src_signal_i, wire.is_input}, Entry{position, port});
         }
       }
     }
@@ -535,7 +536,8 @@ std::optional<HcpIdent> find_reusable_io_wire(const ModelArena& arena, const Mod
                                               const HcpIdent& signal, bool is_input) {
   const Module& m = arena.modules().get_linked(module.ident_base.arena_handle);
   for (const auto* lists : {&m.internal_hcps, &m.user_hcps}) {
-    for (const HcpIdent& port : (*lists)[kIoWireKind]) {
+    for (const std::uint32_t slot : (*lists)[kIoWireKind]) {
+      const HcpIdent port = arena.hcps().ident_at(HwComponentType::IoWire, slot);
       const IoWire& wire = arena.hcps().get_as<IoWire>(port, "route_glob_io_model");
       if (wire.is_input != is_input) continue;
       if (!wire.actual_src_signal_i) unrouted_port();

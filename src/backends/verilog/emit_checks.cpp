@@ -67,10 +67,12 @@ class ModulesUnderTop {
 /// Calls `f(ident)` for every component of `module` of the kinds `first` to
 /// `last`, kind by kind, generated ones first.
 template <class F>
-void for_each_component(const Module& module, HwComponentType first, HwComponentType last, F&& f) {
+void for_each_component(const ModelArena& arena, const Module& module, HwComponentType first, HwComponentType last,
+                        F&& f) {
   for (int k = static_cast<int>(first); k <= static_cast<int>(last); ++k) {
-    for (const HcpIdent& hcp : module.internal_hcps[k]) f(hcp);
-    for (const HcpIdent& hcp : module.user_hcps[k]) f(hcp);
+    const auto kind = static_cast<HwComponentType>(k);
+    arena.hcps().for_each_ident(kind, module.internal_hcps[k], f);
+    arena.hcps().for_each_ident(kind, module.user_hcps[k], f);
   }
 }
 
@@ -140,7 +142,7 @@ void check_reads(ModelArena& arena) {
   std::vector<HcpIdent> sorted;
   for (const ModuleIdent& reader : modules.order()) {
     const Module& m = arena.modules().get_linked(reader.ident_base.arena_handle);
-    for_each_component(m, HwComponentType::Reg, HwComponentType::Expression, [&](const HcpIdent& hcp) {
+    for_each_component(arena, m, HwComponentType::Reg, HwComponentType::Expression, [&](const HcpIdent& hcp) {
       deps.clear();
       arena.visit_hcp(hcp, [&](const auto& rec) { rec.gather_dep_hcps(arena, deps); });
       sorted.assign(deps.begin(), deps.end());
@@ -175,7 +177,7 @@ void check_port_names(const ModelArena& arena) {
   std::unordered_map<std::string, DesignPort> ports;
   for (const ModuleIdent& module : modules.order()) {
     const Module& m = arena.modules().get_linked(module.ident_base.arena_handle);
-    for_each_component(m, HwComponentType::Reg, HwComponentType::MemBlock, [&](const HcpIdent& hcp) {
+    for_each_component(arena, m, HwComponentType::Reg, HwComponentType::MemBlock, [&](const HcpIdent& hcp) {
       const std::optional<IoMark>& mark = arena.get_hcp_assign(hcp).io_mark;
       if (!mark) return;
       DesignPort port{hcp, std::string(mark->io_name())};
@@ -191,14 +193,14 @@ void check_port_names(const ModelArena& arena) {
   const auto claim = [&](const std::string& written, const std::string& owner) {
     if (const auto it = ports.find(written); it != ports.end()) port_takes_a_name(it->second, written, owner);
   };
-  for_each_component(top, HwComponentType::Reg, HwComponentType::MemBlock, [&](const HcpIdent& hcp) {
+  for_each_component(arena, top, HwComponentType::Reg, HwComponentType::MemBlock, [&](const HcpIdent& hcp) {
     if (hcp.hw_type == HwComponentType::IoWire && arena.hcps().get_as<IoWire>(hcp, "emit").io_name) return;
     claim(gen_var_name_vb(arena, hcp), hcp.ident_base.abs_name());
   });
   for (const ModuleIdent& sub_i : top.sub_modules) {
     const Module& sub = arena.modules().get_linked(sub_i.ident_base.arena_handle);
     claim(module_sim_name_vb(sub.module_ident), sub.module_ident.ident_base.abs_name());
-    for_each_component(sub, HwComponentType::IoWire, HwComponentType::IoWire, [&](const HcpIdent& hcp) {
+    for_each_component(arena, sub, HwComponentType::IoWire, HwComponentType::IoWire, [&](const HcpIdent& hcp) {
       if (!arena.hcps().get_as<IoWire>(hcp, "emit").is_input) claim(gen_var_name_vb(arena, hcp), hcp.ident_base.abs_name());
     });
   }

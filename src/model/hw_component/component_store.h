@@ -16,6 +16,7 @@
 #include <string_view>
 #include <tuple>
 #include <type_traits>
+#include <vector>
 
 #include "common/arena_base.h"
 #include "model/common/ident_checks.h"
@@ -32,6 +33,7 @@
 #include "model/hw_component/val.h"
 #include "model/hw_component/wire.h"
 #include "model/model_arena.h"
+#include "model/module/module.h"
 
 namespace velora {
 
@@ -105,6 +107,25 @@ class ComponentStore {
 
   /// Whether the component is out of its slot now.
   bool is_taken(const HcpIdent& ident) const;
+
+  /// The identifier of the component of kind `kind` in slot `slot`, as
+  /// registered with its module (module.h): read in the slot, also while
+  /// the component is taken for an operation (taking works in place and
+  /// never changes an identifier). A slot past the group's end is fatal.
+  HcpIdent ident_at(HwComponentType kind, std::uint32_t slot) const;
+  /// Calls `f(ident)` for every component of `list`, a module's list of
+  /// kind `kind`, in order.
+  template <class F>
+  void for_each_ident(HwComponentType kind, const HcpList& list, F&& f) const {
+    for (const std::uint32_t slot : list) f(ident_at(kind, slot));
+  }
+  /// The identifiers of `list`, a module's list of kind `kind`, in order.
+  std::vector<HcpIdent> idents(HwComponentType kind, const HcpList& list) const {
+    std::vector<HcpIdent> out;
+    out.reserve(list.size());
+    for_each_ident(kind, list, [&](const HcpIdent& ident) { out.push_back(ident); });
+    return out;
+  }
 
   /// The number of components of kind `T`.
   template <class T>
@@ -189,6 +210,22 @@ inline bool ComponentStore::is_taken(const HcpIdent& ident) const {
 #undef VELORA_HCP_TAKEN_
   }
   component_store_detail::not_hcp_base(ident.hw_type);
+}
+
+inline HcpIdent ComponentStore::ident_at(HwComponentType kind, std::uint32_t slot) const {
+  switch (kind) {
+#define VELORA_HCP_IDENT_AT_(V, P, S, R)                                           \
+  case HwComponentType::V:                                                         \
+    if constexpr (!std::is_void_v<R>) {                                            \
+      const auto& g = group<std::conditional_t<std::is_void_v<R>, Reg, R>>();      \
+      if (slot >= g.size()) arena_detail::index_out_of_range();                    \
+      return g.stored(ArenaHandle{slot, 0}).ident;                                 \
+    }                                                                              \
+    break;
+    VELORA_HW_COMPONENT_KINDS(VELORA_HCP_IDENT_AT_)
+#undef VELORA_HCP_IDENT_AT_
+  }
+  component_store_detail::not_hcp_base(kind);
 }
 
 // ---- the arena's component dispatch

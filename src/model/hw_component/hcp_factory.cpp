@@ -337,7 +337,9 @@ void ModelArena::sort_update_event_pool(const ModuleIdent& module) {
   for (int kind = static_cast<int>(HwComponentType::Reg); kind <= static_cast<int>(HwComponentType::MemBlockIndexer);
        ++kind) {
     for (const auto* list : {&m.internal_hcps[kind], &m.user_hcps[kind]})
-      for (const HcpIdent& ident : *list) take_hcp(ident, [&](auto& hcp) { hcp.sort_events(*this); });
+      hcps().for_each_ident(static_cast<HwComponentType>(kind), *list, [&](const HcpIdent& ident) {
+        take_hcp(ident, [&](auto& hcp) { hcp.sort_events(*this); });
+      });
   }
 }
 

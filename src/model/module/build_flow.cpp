@@ -111,11 +111,15 @@ void compile_module(Module& module, ModelArena& arena, const NcpIdent& start, co
   arena.module_stack.push_back({module.module_ident, ModuleInitStage::FlowBlockBuild});
 
   for (const auto* list : {&module.internal_hcps, &module.user_hcps})
-    for (const HcpIdent& reg : (*list)[static_cast<int>(HwComponentType::Reg)])
-      arena.hcps().take_as<Reg>(reg, "build_flow")->try_build_reset(clk, mrst, arena);
+    arena.hcps().for_each_ident(HwComponentType::Reg, (*list)[static_cast<int>(HwComponentType::Reg)],
+                                [&](const HcpIdent& reg) {
+                                  arena.hcps().take_as<Reg>(reg, "build_flow")->try_build_reset(clk, mrst, arena);
+                                });
   for (const auto* list : {&module.internal_hcps, &module.user_hcps})
-    for (const HcpIdent& wire : (*list)[static_cast<int>(HwComponentType::Wire)])
-      arena.hcps().take_as<Wire>(wire, "build_flow")->try_build_default(arena);
+    arena.hcps().for_each_ident(HwComponentType::Wire, (*list)[static_cast<int>(HwComponentType::Wire)],
+                                [&](const HcpIdent& wire) {
+                                  arena.hcps().take_as<Wire>(wire, "build_flow")->try_build_default(arena);
+                                });
 
   pop_module_stack(arena);
   register_pending_into(arena, module);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -13,11 +14,31 @@
 
 namespace velora {
 
+/// The components of one kind registered with a module, in registration
+/// order. A stored entity keeps its slot for the life of its model (and the
+/// generation of a stored handle is always 0), so the slot index alone names
+/// it: four bytes per component instead of a copy of its identifier. The
+/// identifiers are read back from the component store
+/// (`ComponentStore::ident_at`).
+class HcpList {
+ public:
+  void push_back(const HcpIdent& ident) { slots_.push_back(ident.ident_base.arena_handle.index); }
+  std::size_t size() const { return slots_.size(); }
+  bool empty() const { return slots_.empty(); }
+  std::uint32_t operator[](std::size_t i) const { return slots_[i]; }
+  std::uint32_t back() const { return slots_.back(); }
+  auto begin() const { return slots_.begin(); }
+  auto end() const { return slots_.end(); }
+
+ private:
+  std::vector<std::uint32_t> slots_;
+};
+
 struct Module {
   /// Generated components, one list per component kind, in registration order.
-  std::array<std::vector<HcpIdent>, kHwComponentTypeCount> internal_hcps;
+  std::array<HcpList, kHwComponentTypeCount> internal_hcps;
   /// Front-end components, one list per component kind, in registration order.
-  std::array<std::vector<HcpIdent>, kHwComponentTypeCount> user_hcps;
+  std::array<HcpList, kHwComponentTypeCount> user_hcps;
   std::vector<ModuleIdent> sub_modules;
   std::vector<CcpIdent> ccps;
   std::vector<FlowBlockIdent> flow_blocks;
@@ -30,7 +51,10 @@ struct Module {
     module_ident.ident_base.arena_handle = h;
     module_ident.ident_base.set_model_id(model);
   }
-  std::vector<HcpIdent>& hcp_list(HwComponentType t, bool is_user) {
+  HcpList& hcp_list(HwComponentType t, bool is_user) {
+    return (is_user ? user_hcps : internal_hcps)[static_cast<int>(t)];
+  }
+  const HcpList& hcp_list_of(HwComponentType t, bool is_user) const {
     return (is_user ? user_hcps : internal_hcps)[static_cast<int>(t)];
   }
 };

@@ -63,7 +63,9 @@ class Design {
   }
 
   const Module& module(const ModuleIdent& m) const { return arena.modules().get(m); }
-  const std::vector<HcpIdent>& ports(const ModuleIdent& m) const { return module(m).internal_hcps[kIoWire]; }
+  std::vector<HcpIdent> ports(const ModuleIdent& m) const {
+    return arena.hcps().idents(HwComponentType::IoWire, module(m).internal_hcps[kIoWire]);
+  }
   const IoWire& wire(const HcpIdent& port) const { return arena.hcps().get_as<IoWire>(port, "test"); }
   const Expression& expr(const HcpIdent& e) const { return arena.hcps().get_as<Expression>(e, "test"); }
   const UpdatePool& pool(const HcpIdent& c) const { return arena.get_hcp_assign(c).update_pool; }

@@ -75,7 +75,8 @@ class ArbTest : public ::testing::Test {
   /// The generated expressions of "top" that an arbiter made.
   std::vector<HcpIdent> arbiter_expressions() {
     std::vector<HcpIdent> out;
-    for (const HcpIdent& e : top_module().internal_hcps[static_cast<int>(HwComponentType::Expression)]) {
+    for (const HcpIdent& e : arena.hcps().idents(HwComponentType::Expression,
+                                                 top_module().internal_hcps[static_cast<int>(HwComponentType::Expression)])) {
       const std::string name = e.ident_base.rel_name();
       if (name == "node_logic_expr" || name.starts_with("arb_")) out.push_back(e);
     }
@@ -103,7 +104,7 @@ TEST_F(ArbTest, ANewArbiterIsStampedIntoTheCurrentModuleWithItsMasterRequestWire
   EXPECT_EQ(record.master_req.ident_base.rel_name(), "a_MREQ");
   EXPECT_FALSE(record.master_req.ident_base.is_user_com());
   EXPECT_EQ(arena.get_des_slice(record.master_req), (Slice{0, 1}));
-  const auto& wires = top_module().internal_hcps[static_cast<int>(HwComponentType::Wire)];
+  const auto wires = arena.hcps().idents(HwComponentType::Wire, top_module().internal_hcps[static_cast<int>(HwComponentType::Wire)]);
   ASSERT_EQ(wires.size(), 1u);
   EXPECT_EQ(wires[0].ident_base.global_id, record.master_req.ident_base.global_id);
 }

@@ -12,7 +12,7 @@ class BuildFlow : public FlowTest {
  protected:
   /// The generated wire `name` of the top module.
   std::optional<HcpIdent> top_wire(std::string_view name) const {
-    for (const HcpIdent& w : top_module().internal_hcps[static_cast<int>(HwComponentType::Wire)])
+    for (const HcpIdent& w : listed(top_module(), HwComponentType::Wire))
       if (w.ident_base.rel_name() == name) return w;
     return std::nullopt;
   }
@@ -143,7 +143,7 @@ TEST_F(BuildFlow, CompilationOutputJoinsTheCompiledModule) {
   close(s);
   arena.untrack_module_at_flow_init(sub);
   arena.build_flow();
-  const auto& sub_states = module_of(sub).internal_hcps[static_cast<int>(HwComponentType::StateReg)];
+  const auto sub_states = listed(module_of(sub), HwComponentType::StateReg);
   ASSERT_EQ(sub_states.size(), 1u);
   EXPECT_EQ(sub_states[0].ident_base.rel_name(), "seq_state_" + gid(s) + "_0_ST");
   EXPECT_TRUE(sub_states[0].parent_module == sub.ident_base.arena_handle);

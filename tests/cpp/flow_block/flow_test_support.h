@@ -35,6 +35,11 @@ class FlowTest : public ::testing::Test {
 
   const Module& module_of(const ModuleIdent& m) const { return arena.modules().get(m); }
   const Module& top_module() const { return module_of(top); }
+  /// The components of kind `t` listed with `m`, generated ones or (with
+  /// `user`) the front end's, in registration order.
+  std::vector<HcpIdent> listed(const Module& m, HwComponentType t, bool user = false) const {
+    return arena.hcps().idents(t, m.hcp_list_of(t, user));
+  }
 
   /// regs[i] <- one, attached to the current scope.
   NcpIdent assign(int i) { return arena.gen_basic_assign(regs[i % regs.size()], one, std::nullopt, -1, -1).node; }

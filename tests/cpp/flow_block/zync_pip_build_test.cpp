@@ -348,7 +348,7 @@ TEST_F(ArbBlocks, ArbiterIsBuiltAfterEveryModuleAndIntoItsOwnModule) {
   }
   // What the arbiter made belongs to the arbiter's module.
   const auto holds = [&](const ModuleIdent& m, const char* name) {
-    for (const HcpIdent& e : module_of(m).internal_hcps[static_cast<int>(HwComponentType::Expression)])
+    for (const HcpIdent& e : listed(module_of(m), HwComponentType::Expression))
       if (rel(e) == name) return true;
     return false;
   };

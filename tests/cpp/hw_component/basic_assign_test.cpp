@@ -83,7 +83,7 @@ TEST_F(BasicAssign, NarrowerSourceIsZeroExtendedThroughAnExtExpression) {
   EXPECT_EQ(e.src_slice, (Slice{0, 8}));
   EXPECT_EQ(res.report.src_width, 4);
   // Registered in the current module as a generated expression.
-  EXPECT_EQ(top_module().internal_hcps[static_cast<int>(HwComponentType::Expression)].back(), ext);
+  EXPECT_EQ(listed(top_module(), HwComponentType::Expression).back(), ext);
 }
 
 TEST_F(BasicAssign, NodeCarriesTheEventAtTheCurrentPriorityAndJoinsTheTopModule) {

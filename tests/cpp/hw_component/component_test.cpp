@@ -24,8 +24,8 @@ TEST_F(Components, FactoriesStampIntoTheCurrentModuleByUserFlag) {
   EXPECT_EQ(user.ident_base.abs_name(), "REG_cnt_" + std::to_string(user.ident_base.global_id));
   EXPECT_EQ(user.parent_module, top.ident_base.arena_handle);
   EXPECT_EQ(user.sensitivity, SensitiveType::Clocked);
-  EXPECT_EQ(top_module().user_hcps[kReg], std::vector<HcpIdent>{user});
-  EXPECT_EQ(top_module().internal_hcps[kReg], std::vector<HcpIdent>{gen});
+  EXPECT_EQ(listed(top_module(), HwComponentType::Reg, true), std::vector<HcpIdent>{user});
+  EXPECT_EQ(listed(top_module(), HwComponentType::Reg), std::vector<HcpIdent>{gen});
   // The stored record carries the stamped identifier too.
   const Reg& r = arena.hcps().get_as<Reg>(user, "test");
   EXPECT_EQ(r.ident, user);

@@ -34,6 +34,11 @@ class ArenaTest : public ::testing::Test {
   void TearDown() override { set_asm_pri_to_auto(); }
 
   const Module& top_module() const { return arena.modules().get(top); }
+  /// The components of kind `t` listed with `m`, generated ones or (with
+  /// `user`) the front end's, in registration order.
+  std::vector<HcpIdent> listed(const Module& m, HwComponentType t, bool user = false) const {
+    return arena.hcps().idents(t, m.hcp_list_of(t, user));
+  }
   const UeBasic& basic(const UpdateEventIdent& ue) const { return arena.events().get_as<UeBasic>(ue); }
   const UeCond& cond(const UpdateEventIdent& ue) const { return arena.events().get_as<UeCond>(ue); }
   const UeGrp& grp(const UpdateEventIdent& ue) const { return arena.events().get_as<UeGrp>(ue); }

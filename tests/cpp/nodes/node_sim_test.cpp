@@ -50,7 +50,8 @@ struct SimDesign {
   std::string simulate(const std::string& testbench) {
     // As the module build does: every wire but the inputs gets its default.
     for (bool is_user : {false, true}) {
-      const std::vector<HcpIdent> wires = (is_user ? a.module().user_hcps : a.module().internal_hcps)[static_cast<int>(HwComponentType::Wire)];
+      const std::vector<HcpIdent> wires = a.arena.hcps().idents(
+          HwComponentType::Wire, (is_user ? a.module().user_hcps : a.module().internal_hcps)[static_cast<int>(HwComponentType::Wire)]);
       for (const HcpIdent& w : wires)
         if (!a.arena.get_hcp_assign(w).io_mark || !a.arena.get_hcp_assign(w).io_mark->is_input)
           a.arena.hcps().take_as<Wire>(w, "test")->try_build_default(a.arena);

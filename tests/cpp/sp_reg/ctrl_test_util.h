@@ -32,7 +32,9 @@ struct ArenaWithModule {
 
   HcpIdent wire(const char* name, std::int32_t width = 1) { return arena.make_wire(true, name, width); }
   const Module& module() const { return arena.modules().get(top); }
-  const std::vector<HcpIdent>& internal(HwComponentType t) const { return module().internal_hcps[static_cast<int>(t)]; }
+  std::vector<HcpIdent> internal(HwComponentType t) const {
+    return arena.hcps().idents(t, module().internal_hcps[static_cast<int>(t)]);
+  }
 
   const Expression& expr(const HcpIdent& e) const { return arena.hcps().get_as<Expression>(e, "test"); }
   const Val& val(const HcpIdent& v) const { return arena.hcps().get_as<Val>(v, "test"); }

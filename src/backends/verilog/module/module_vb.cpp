@@ -22,10 +22,10 @@ void write_header(TextWriter& out, std::string_view title) {
 
 /// Calls `f` on every component of `kind`: generated ones, then front-end ones.
 template <class F>
-void for_each_of_kind(const Module& module, HwComponentType kind, F&& f) {
+void for_each_of_kind(const ModelArena& arena, const Module& module, HwComponentType kind, F&& f) {
   const auto k = static_cast<std::size_t>(kind);
-  for (const HcpIdent& hcp : module.internal_hcps[k]) f(hcp);
-  for (const HcpIdent& hcp : module.user_hcps[k]) f(hcp);
+  arena.hcps().for_each_ident(kind, module.internal_hcps[k], f);
+  arena.hcps().for_each_ident(kind, module.user_hcps[k], f);
 }
 
 bool has_kind(const Module& module, HwComponentType kind) {
@@ -35,7 +35,7 @@ bool has_kind(const Module& module, HwComponentType kind) {
 
 void write_ports(TextWriter& out, const ModelArena& arena, const Module& module) {
   bool first = true;
-  for_each_of_kind(module, HwComponentType::IoWire, [&](const HcpIdent& hcp) {
+  for_each_of_kind(arena, module, HwComponentType::IoWire, [&](const HcpIdent& hcp) {
     const std::size_t lines = amt_io_line_vb(arena, hcp);
     for (std::size_t i = 0; i < lines; ++i) {
       if (!first) out.write(",\n");
@@ -54,7 +54,7 @@ void write_declarations(TextWriter& out, const ModelArena& arena, const Module& 
     std::string title(printed(kind));
     title.append(" declarations");
     write_header(out, title);
-    for_each_of_kind(module, kind, [&](const HcpIdent& hcp) {
+    for_each_of_kind(arena, module, kind, [&](const HcpIdent& hcp) {
       const std::size_t lines = amt_init_line_vb(arena, hcp);
       for (std::size_t i = 0; i < lines; ++i) {
         gen_init_line_vb(out, arena, hcp, i);
@@ -67,7 +67,7 @@ void write_declarations(TextWriter& out, const ModelArena& arena, const Module& 
 void write_sub_module_nets(TextWriter& out, const ModelArena& arena, const Module& module) {
   for (const ModuleIdent& sub_i : module.sub_modules) {
     const Module& sub = arena.modules().get_linked(sub_i.ident_base.arena_handle);
-    for_each_of_kind(sub, HwComponentType::IoWire, [&](const HcpIdent& hcp) {
+    for_each_of_kind(arena, sub, HwComponentType::IoWire, [&](const HcpIdent& hcp) {
       if (arena.hcps().get_as<IoWire>(hcp, "gen_module_blk_vb").is_input) return;
       gen_parent_net_line_vb(out, arena, hcp);
       out.write('\n');
@@ -77,7 +77,7 @@ void write_sub_module_nets(TextWriter& out, const ModelArena& arena, const Modul
 
 void write_blocks(TextWriter& out, const ModelArena& arena, const Module& module) {
   for (int k = 0; k < kHwComponentTypeCount; ++k) {
-    for_each_of_kind(module, static_cast<HwComponentType>(k), [&](const HcpIdent& hcp) {
+    for_each_of_kind(arena, module, static_cast<HwComponentType>(k), [&](const HcpIdent& hcp) {
       const std::size_t blocks = amt_procedure_blk_vb(arena, hcp);
       for (std::size_t i = 0; i < blocks; ++i) {
         gen_procedure_blk_vb(out, arena, hcp, i);
@@ -96,7 +96,7 @@ void write_instances(TextWriter& out, const ModelArena& arena, const Module& mod
     out.write(name);
     out.write(" (\n");
     bool first = true;
-    for_each_of_kind(sub, HwComponentType::IoWire, [&](const HcpIdent& hcp) {
+    for_each_of_kind(arena, sub, HwComponentType::IoWire, [&](const HcpIdent& hcp) {
       const std::string port = gen_var_name_vb(arena, hcp);
       const bool is_input = arena.hcps().get_as<IoWire>(hcp, "gen_module_blk_vb").is_input;
       const std::string connection = is_input ? gen_agent_input_vb(arena, hcp) : port;
