@@ -105,7 +105,7 @@ void ModelArena::register_pending_hcps(const ModuleIdent& module) {
   auto taken = modules_->take(module);
   std::vector<PendingHcp> pending = std::move(pending_hcps);
   pending_hcps.clear();
-  for (const PendingHcp& p : pending) taken->hcp_list(p.ident.hw_type, p.is_user).push_back(p.ident);
+  for (const PendingHcp& p : pending) taken->hcp_list(p.hw_type, p.is_user).push_slot(p.slot);
 }
 
 }  // namespace velora

@@ -63,8 +63,11 @@ struct ModuleStackEntry {
   ModuleInitStage stage;
 };
 
+/// A component waiting to join the module being compiled: its kind and slot
+/// (as in the module's lists, module.h) and its user flag.
 struct PendingHcp {
-  HcpIdent ident;
+  std::uint32_t slot;
+  HwComponentType hw_type;
   bool is_user;
 };
 

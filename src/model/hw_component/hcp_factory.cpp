@@ -80,7 +80,7 @@ HcpIdent ModelArena::stamp_stored_hw(HcpIdent& stored, bool is_user) {
   const ArenaHandle module_handle = entry.module.ident_base.arena_handle;
   stored.parent_module = module_handle;
   if (entry.stage == ModuleInitStage::FlowBlockBuild)
-    pending_hcps.push_back({stored, is_user});
+    pending_hcps.push_back({stored.ident_base.arena_handle.index, stored.hw_type, is_user});
   else
     modules().get_linked_mut(module_handle).hcp_list(stored.hw_type, is_user).push_back(stored);
   return stored;

@@ -46,7 +46,7 @@ namespace {
 void register_pending_into(ModelArena& arena, Module& module) {
   std::vector<PendingHcp> pending = std::move(arena.pending_hcps);
   arena.pending_hcps.clear();
-  for (const PendingHcp& p : pending) module.hcp_list(p.ident.hw_type, p.is_user).push_back(p.ident);
+  for (const PendingHcp& p : pending) module.hcp_list(p.hw_type, p.is_user).push_slot(p.slot);
 }
 
 void pop_module_stack(ModelArena& arena) {

@@ -22,7 +22,8 @@ namespace velora {
 /// (`ComponentStore::ident_at`).
 class HcpList {
  public:
-  void push_back(const HcpIdent& ident) { slots_.push_back(ident.ident_base.arena_handle.index); }
+  void push_back(const HcpIdent& ident) { push_slot(ident.ident_base.arena_handle.index); }
+  void push_slot(std::uint32_t slot) { slots_.push_back(slot); }
   std::size_t size() const { return slots_.size(); }
   bool empty() const { return slots_.empty(); }
   std::uint32_t operator[](std::size_t i) const { return slots_[i]; }

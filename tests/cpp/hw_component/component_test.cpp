@@ -45,7 +45,7 @@ TEST_F(Components, WhileAModuleIsBuiltNewComponentsWaitInPendingHcps) {
   arena.module_stack.push_back({top, ModuleInitStage::FlowBlockBuild});
   HcpIdent w = arena.make_wire(false, "late", 1);
   ASSERT_EQ(arena.pending_hcps.size(), 1u);
-  EXPECT_EQ(arena.pending_hcps[0].ident, w);
+  EXPECT_EQ(arena.hcps().ident_at(arena.pending_hcps[0].hw_type, arena.pending_hcps[0].slot), w);
   EXPECT_FALSE(arena.pending_hcps[0].is_user);
   EXPECT_EQ(w.parent_module, top.ident_base.arena_handle);
   EXPECT_TRUE(top_module().internal_hcps[static_cast<int>(HwComponentType::Wire)].empty());
