@@ -49,10 +49,31 @@ struct ArenaHandle {
 
   /// The handle of an entity that has not been inserted anywhere.
   static constexpr ArenaHandle nothing() { return ArenaHandle{0, 0xFFFFFFFFu}; }
-  bool is_nothing() const { return index == 0 && generation == 0xFFFFFFFFu; }
+  constexpr bool is_nothing() const { return index == 0 && generation == 0xFFFFFFFFu; }
   friend bool operator==(const ArenaHandle&, const ArenaHandle&) = default;
 };
 static_assert(sizeof(ArenaHandle) == 8, "handles stay one word");
+
+/// A handle of a stored entity kept in half a word: its slot index alone,
+/// since the generation of a stored entity's handle is always 0. Converts
+/// to and from `ArenaHandle`; the nothing handle packs to an index no slot
+/// has. Identifiers keep the handle of their module this way, which keeps
+/// them five words.
+struct PackedHandle {
+  static constexpr std::uint32_t kNothing = 0xFFFFFFFFu;
+  std::uint32_t index = kNothing;
+
+  constexpr PackedHandle() = default;
+  constexpr PackedHandle(const ArenaHandle& h) : index(h.is_nothing() ? kNothing : h.index) {}  // NOLINT: implicit
+  constexpr operator ArenaHandle() const {  // NOLINT: implicit
+    return index == kNothing ? ArenaHandle::nothing() : ArenaHandle{index, 0};
+  }
+  constexpr bool is_nothing() const { return index == kNothing; }
+
+  friend constexpr bool operator==(const PackedHandle&, const PackedHandle&) = default;
+  friend constexpr bool operator==(const PackedHandle& a, const ArenaHandle& b) { return ArenaHandle(a) == b; }
+};
+static_assert(sizeof(PackedHandle) == 4);
 
 /// The id of one model (one `ModelArena`), stamped into the identifiers of
 /// its entities. Ids fit 24 bits; 0 is "no model" (a placeholder, or an

@@ -135,7 +135,7 @@ struct HcpIdent {
   /// The module the component was stamped into (the nothing handle before).
   /// Module identifiers never change after creation, so the handle stands for
   /// the copy of the module's identifier.
-  [[no_unique_address]] ArenaHandle parent_module = ArenaHandle::nothing();
+  PackedHandle parent_module;
   HwComponentType hw_type = HwComponentType::Reg;
   SensitiveType sensitivity = SensitiveType::Clocked;
 
@@ -143,6 +143,7 @@ struct HcpIdent {
   HcpIdent(HwComponentType type, bool is_user, const NameArg& name)
       : ident_base(prefix_of(type), is_user, name), hw_type(type), sensitivity(sensitivity_of(type)) {}
 };
+static_assert(sizeof(HcpIdent) == 40, "component identifiers stay five words");
 
 struct NcpIdent {
   IdentBase ident_base;
@@ -155,7 +156,7 @@ struct NcpIdent {
 
 struct CcpIdent {
   IdentBase ident_base;
-  [[no_unique_address]] ArenaHandle parent_module = ArenaHandle::nothing();
+  PackedHandle parent_module;
   CcpType ccp_type = CcpType::Arb;
 
   CcpIdent() = default;
