@@ -6,26 +6,37 @@
 // as their exit signals in the record it hands to its special register. Most
 // nodes carry only a few of the five (often none, or clock and master
 // reset), so the present ones are kept in a short list rather than in five
-// inline slots.
+// slots. A record that always has triggers (a special register's) keeps the
+// usual length of both lists (two present triggers, one depend entry) inside
+// itself, without heap blocks; one that often has none (a node's) keeps
+// plain vectors, which cost nothing while empty.
 #pragma once
 
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 #include <vector>
+
+#include "util/containers/small_vec.h"
 
 namespace velora {
 
 /// The five trigger roles, in record order.
 enum class TriggerSlot : std::uint8_t { Hold = 0, IntReset, IntStart, Mrst, Clk };
 
+/// A list of `T` keeping its first `N` elements inline (none: a vector).
+template <class T, std::uint32_t N>
+using TriggerList = std::conditional_t<(N > 0), SmallVec<T, (N > 0 ? N : 1)>, std::vector<T>>;
+
 /// The present triggers, of value type `V`, and the depend entries, of type
-/// `Depend`, of one record.
-template <class V, class Depend>
+/// `Depend`, of one record, the first `InlinePresent` and `InlineDepends` of
+/// them inside the record.
+template <class V, class Depend, std::uint32_t InlinePresent = 0, std::uint32_t InlineDepends = 0>
 class TriggerSlots {
  public:
   /// In the order they were added.
-  std::vector<Depend> depends;
+  TriggerList<Depend, InlineDepends> depends;
 
   std::optional<V> get(TriggerSlot slot) const {
     for (const Present& p : present_)
@@ -44,7 +55,10 @@ class TriggerSlots {
       else
         present_.push_back({slot, *value});
     } else if (it != present_.end()) {
-      present_.erase(it);
+      TriggerList<Present, InlinePresent> kept;
+      for (const Present& p : present_)
+        if (p.slot != slot) kept.push_back(p);
+      present_ = std::move(kept);
     }
   }
 
@@ -59,7 +73,7 @@ class TriggerSlots {
     TriggerSlot slot;
     V value;
   };
-  std::vector<Present> present_;
+  TriggerList<Present, InlinePresent> present_;
 };
 
 }  // namespace velora

@@ -27,7 +27,7 @@ struct TriggerPair {
   std::optional<HcpIdent> qualifier;
 };
 
-class TriggerSig : public TriggerSlots<HcpIdent, TriggerPair> {
+class TriggerSig : public TriggerSlots<HcpIdent, TriggerPair, 2, 1> {
  public:
   std::optional<HcpIdent> clk_sig_i() const { return clk(); }
 
