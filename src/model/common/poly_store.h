@@ -160,6 +160,14 @@ class PolyStore {
     return const_cast<PolyStore*>(this)->template group<T>().get(ArenaHandle{static_cast<std::uint32_t>(index), 0});
   }
 
+  /// The identifier of the entity of kind `kind` in slot `slot` (fatal when
+  /// the kind has no group, the slot is past its end or the entity is out).
+  Ident ident_at(Kind kind, std::uint32_t slot) const {
+    const int k = static_cast<int>(kind);
+    if (k < 0 || k >= Family::kCount || !groups_[k]) poly_store_detail::no_group(Family::kName, printed(kind));
+    return Family::ident_of(groups_[k]->get(ArenaHandle{slot, 0}));
+  }
+
   std::size_t size(Kind kind) const {
     const auto& g = groups_[static_cast<int>(kind)];
     return g ? g->size() : 0;

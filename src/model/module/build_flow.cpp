@@ -37,6 +37,7 @@
 #include "model/model_arena.h"
 #include "model/module/module_store.h"
 #include "model/nodes/ncp_node.h"
+#include "model/nodes/node_store.h"
 
 namespace velora {
 
@@ -89,10 +90,11 @@ void compile_module(Module& module, ModelArena& arena, const NcpIdent& start, co
   for (std::size_t i = 0; i < module.flow_blocks.size(); ++i)
     build_outermost_block(arena, module.flow_blocks[i], start, clk, mrst);
 
-  for (const NcpIdent& node : module.basic_nodes_i) {
-    if (node.node_type != NodeType::Asm)
-      fatal_not_equal("basic_nodes_i must contain only AsmNodes", variant_name(node.node_type),
+  for (const NcpList::Entry& entry : module.basic_nodes_i) {
+    if (entry.node_type != NodeType::Asm)
+      fatal_not_equal("basic_nodes_i must contain only AsmNodes", variant_name(entry.node_type),
                       variant_name(NodeType::Asm));
+    const NcpIdent node = arena.nodes().ident_at(NodeType::Asm, entry.slot);
     arena.set_asm_node_clk_src_direct(node, clk);
     arena.apply_asm_node_pending_pre_cond(node);
     arena.dry_assign_asm_node(node);

@@ -35,6 +35,27 @@ class HcpList {
   std::vector<std::uint32_t> slots_;
 };
 
+/// Nodes listed with a module, in order, by kind and slot index (as for
+/// `HcpList`); the identifiers are read back from the node store
+/// (`NodeStore::ident_at`).
+class NcpList {
+ public:
+  struct Entry {
+    std::uint32_t slot;
+    NodeType node_type;
+  };
+  void push_back(const NcpIdent& ident) { entries_.push_back({ident.ident_base.arena_handle.index, ident.node_type}); }
+  std::size_t size() const { return entries_.size(); }
+  bool empty() const { return entries_.empty(); }
+  const Entry& operator[](std::size_t i) const { return entries_[i]; }
+  const Entry& back() const { return entries_.back(); }
+  auto begin() const { return entries_.begin(); }
+  auto end() const { return entries_.end(); }
+
+ private:
+  std::vector<Entry> entries_;
+};
+
 struct Module {
   /// Generated components, one list per component kind, in registration order.
   std::array<HcpList, kHwComponentTypeCount> internal_hcps;
@@ -43,7 +64,8 @@ struct Module {
   std::vector<ModuleIdent> sub_modules;
   std::vector<CcpIdent> ccps;
   std::vector<FlowBlockIdent> flow_blocks;
-  std::vector<NcpIdent> basic_nodes_i;
+  /// Assignment nodes made outside any flow block.
+  NcpList basic_nodes_i;
   ModuleIdent module_ident;
   std::optional<NcpIdent> start_node;
   bool is_top_module = false;

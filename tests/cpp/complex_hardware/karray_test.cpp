@@ -146,7 +146,7 @@ TEST_F(KarrayTest, WriteIsOneAssignmentNodeWhoseEnablesArePending) {
   const std::vector<std::pair<std::size_t, HcpIdent>> sources{{1, y}, {0, x}};
   EXPECT_TRUE(karray_assign_hcps(arena, k, sel, sources, true).empty());
   ASSERT_EQ(top_module().basic_nodes_i.size(), loose + 1);
-  const NcpIdent node = top_module().basic_nodes_i.back();
+  const NcpIdent node = arena.nodes().ident_at(NodeType::Asm, top_module().basic_nodes_i.back().slot);
   EXPECT_EQ(node.ident_base.rel_name(), k.ident_base.abs_name() + "_elem_asm");
   const AsmNode& asm_node = arena.nodes().get_as<AsmNode>(node, "test");
   ASSERT_EQ(asm_node.asm_metas.size(), 6u);
@@ -178,7 +178,7 @@ TEST_F(KarrayTest, StaticWriteHasNoEnable) {
   const HcpIdent x = arena.make_wire(true, "x", 8);
   karray_assign_hcps(arena, k, std::vector<KIdx>{KIdxStatic{1}, KIdxStatic{0}},
                      std::vector<std::pair<std::size_t, HcpIdent>>{{0, x}}, false);
-  const AsmNode& n = arena.nodes().get_as<AsmNode>(top_module().basic_nodes_i.back(), "test");
+  const AsmNode& n = arena.nodes().get_as<AsmNode>(arena.nodes().ident_at(NodeType::Asm, top_module().basic_nodes_i.back().slot), "test");
   ASSERT_EQ(n.asm_metas.size(), 1u);
   EXPECT_EQ(n.asm_metas[0].des, array_of(k).element(2, 0));
   EXPECT_FALSE(n.asm_metas[0].pending_pre_cond.has_value());

@@ -167,7 +167,7 @@ TEST_F(FlowStack, AnAssignmentClosesALazilyClosedHeadFirst) {
 TEST_F(FlowStack, AssignmentsOutsideBlocksGoToTheTopModule) {
   const NcpIdent n = assign(0);
   ASSERT_EQ(top_module().basic_nodes_i.size(), 1u);
-  EXPECT_TRUE(same(top_module().basic_nodes_i[0], n));
+  EXPECT_TRUE(same(arena.nodes().ident_at(NodeType::Asm, top_module().basic_nodes_i[0].slot), n));
   // Also when the only entry is a lazily closed head: it is closed first.
   const FlowBlockIdent cif = open(any_block(FlowBlockType::CondIf, "cif"));
   arena.finalize_flow_block(cif, false);

@@ -104,7 +104,7 @@ TEST_F(BasicAssign, NodeCarriesTheEventAtTheCurrentPriorityAndJoinsTheTopModule)
   EXPECT_FALSE(e.get_clk_src_i().has_value());  // the node gives the clock later
   EXPECT_TRUE(pool(r).empty());                 // the node adds the event when it is assigned
   ASSERT_EQ(top_module().basic_nodes_i.size(), 1u);
-  EXPECT_EQ(top_module().basic_nodes_i[0].ident_base, res.node.ident_base);
+  EXPECT_EQ(arena.nodes().ident_at(NodeType::Asm, top_module().basic_nodes_i[0].slot).ident_base, res.node.ident_base);
 }
 
 TEST_F(BasicAssign, LooseNodesGoToTheTopModuleEvenWhenAnotherModuleIsCurrent) {
