@@ -15,17 +15,27 @@
 #include "model/hw_component/common/assign_meta.h"
 #include "model/hw_component/common/update_event.h"
 #include "model/nodes/ncp_node.h"
+#include "util/containers/small_vec.h"
 
 namespace velora {
 
 class AsmNode final : public TriggeredNode {
  public:
   static constexpr NodeType kType = NodeType::Asm;
-  /// Never empty once made by a factory.
-  std::vector<AssignMeta> asm_metas;
+  /// Never empty once made by a factory; nearly always one meta, which is
+  /// kept inline.
+  SmallVec<AssignMeta, 1> asm_metas;
 
   AsmNode() = default;
-  AsmNode(const NcpIdent& id, std::vector<AssignMeta> metas) : asm_metas(std::move(metas)) { ident = id; }
+  AsmNode(const NcpIdent& id, AssignMeta meta) {
+    ident = id;
+    asm_metas.push_back(std::move(meta));
+  }
+  AsmNode(const NcpIdent& id, std::vector<AssignMeta> metas) {
+    ident = id;
+    asm_metas.reserve(metas.size());
+    for (AssignMeta& meta : metas) asm_metas.push_back(std::move(meta));
+  }
 
   /// The first meta's clock mode; ClkUnused without metas.
   ClockMode get_clock_mode() const override;
@@ -50,6 +60,8 @@ class AsmNode final : public TriggeredNode {
   /// Applies every meta's pending pre-condition, in order.
   void apply_pending_pre_cond(ModelArena& arena);
 };
+static_assert(sizeof(AsmNode) == sizeof(TriggeredNode) + sizeof(AssignMeta) + 8,
+              "one meta inline, beside the one-word size header");
 
 /// The assignment node of one basic assignment: named "{}_asm" after the
 /// destination's global name (for example REG_r_5_asm), not a user node,

@@ -25,9 +25,7 @@ void expect_asm(const NcpIdent& ident, std::string_view op) {
 }  // namespace
 
 NcpIdent ModelArena::make_asm_node(bool is_user, const NameArg& name, AssignMeta meta) {
-  std::vector<AssignMeta> metas;
-  metas.push_back(std::move(meta));
-  return nodes().insert(AsmNode(NcpIdent(NodeType::Asm, is_user, name), std::move(metas)));
+  return nodes().insert(AsmNode(NcpIdent(NodeType::Asm, is_user, name), std::move(meta)));
 }
 
 NcpIdent ModelArena::make_asm_node_many(const NameArg& name, std::vector<AssignMeta> metas) {

@@ -95,11 +95,12 @@ void FlowBlockBase::prepare_basic_nodes(ModelArena& arena) const {
 
 namespace {
 
-const std::vector<AssignMeta>& asm_metas_of(const ModelArena& arena, const NcpIdent& node) {
+std::vector<AssignMeta> asm_metas_of(const ModelArena& arena, const NcpIdent& node) {
   if (node.node_type != NodeType::Asm)
     fatal_not_equal("flow-block basic nodes must be AsmNode", variant_name(node.node_type),
                     variant_name(NodeType::Asm));
-  return arena.nodes().get_as<AsmNode>(node, "gen_unified_asm_meta_flat").asm_metas;
+  const auto& metas = arena.nodes().get_as<AsmNode>(node, "gen_unified_asm_meta_flat").asm_metas;
+  return std::vector<AssignMeta>(metas.begin(), metas.end());
 }
 
 }  // namespace
