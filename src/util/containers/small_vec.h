@@ -24,6 +24,7 @@
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace velora {
 
@@ -123,6 +124,11 @@ class SmallVec {
   }
 
   friend bool operator==(const SmallVec& a, const SmallVec& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+  }
+  /// The same elements in the same order.
+  template <class Alloc>
+  friend bool operator==(const SmallVec& a, const std::vector<T, Alloc>& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end());
   }
 

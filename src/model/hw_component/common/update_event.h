@@ -19,6 +19,7 @@
 #include "model/controller/clock_mode.h"
 #include "model/hw_component/common/hcp_ident.h"
 #include "model/hw_component/common/slice.h"
+#include "util/containers/small_vec.h"
 
 namespace velora {
 
@@ -147,10 +148,11 @@ struct UeGrp : UeRecordBase {
 
 /// If / elif / else: entry k applies when its condition holds and no earlier
 /// one did; an absent condition is the final else; an absent child assigns
-/// nothing.
+/// nothing. Most conditional events have one entry (a register's reset, an
+/// assignment's state condition), which is kept inline.
 struct UeCond : UeRecordBase {
-  std::vector<std::optional<HcpIdent>> conds;
-  std::vector<OptUeIdent> ues;
+  SmallVec<std::optional<HcpIdent>, 1> conds;
+  SmallVec<OptUeIdent, 1> ues;
   bool is_last_occure = false;  ///< an else entry has been added
 
   static constexpr UeType kType = UeType::UE_COND;
@@ -161,6 +163,7 @@ struct UeCond : UeRecordBase {
   void gather_dep_hcps(ModelArena& arena, HcpIdentSet& out) const;
   void remap_dep_hcps(const HcpIdentMap& map, ModelArena& arena);
 };
+static_assert(sizeof(UeCond) == sizeof(UeRecordBase) + 112, "one entry inline, no heap block");
 
 /// Case selection: child k applies when the selector equals match value k.
 struct UeSwitch : UeRecordBase {
