@@ -81,12 +81,13 @@ using OptUeIdent = std::optional<UpdateEventIdent>;
 // ---------------------------------------------------------------- common part
 
 struct UeCommon {
-  std::optional<HcpIdent> clk_src;  ///< clock signal for PosEdge / NegEdge
+  OptHcpIdent clk_src;  ///< clock signal for PosEdge / NegEdge
   std::int64_t sub_priority = DEFAULT_UE_SUB_PRIORITY_USER;
   std::int32_t priority = DEFAULT_UE_PRI_USER;  ///< larger is applied later and wins
   UeType ue_type = UeType::UE_UNTYPE;
   ClockMode clk_mode = ClockMode::ClkUnused;
 };
+static_assert(sizeof(UeCommon) == 64, "the common part of an event stays eight words");
 
 /// Same priority, same clock mode and same clock source (both absent, or
 /// both present and the same identifier).
@@ -109,7 +110,7 @@ struct UeRecordBase {
   std::int32_t get_priority() const { return common.priority; }
   std::int64_t get_sub_priority() const { return common.sub_priority; }
   ClockMode get_clk_mode() const { return common.clk_mode; }
-  const std::optional<HcpIdent>& get_clk_src_i() const { return common.clk_src; }
+  std::optional<HcpIdent> get_clk_src_i() const { return common.clk_src; }
   bool is_joinable(const UeRecordBase& other) const { return velora::is_joinable(common, other.common); }
   void set_priority(std::int32_t p) { common.priority = p; }
   void set_sub_priority(std::int64_t p) { common.sub_priority = p; }
