@@ -126,9 +126,9 @@ class SmallVec {
   friend bool operator==(const SmallVec& a, const SmallVec& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end());
   }
-  /// The same elements in the same order.
-  template <class Alloc>
-  friend bool operator==(const SmallVec& a, const std::vector<T, Alloc>& b) {
+  /// Elements that compare equal, in the same order.
+  template <class U, class Alloc>
+  friend bool operator==(const SmallVec& a, const std::vector<U, Alloc>& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end());
   }
 

@@ -10,6 +10,7 @@
 
 #include "model/common/identifier.h"
 #include "model/controller/clock_mode.h"
+#include "model/hw_component/common/hcp_ident.h"
 #include "model/hw_component/common/update_event.h"
 
 namespace velora {
@@ -21,7 +22,7 @@ struct AssignMeta {
   /// padding, which saves a word per record.
   [[no_unique_address]] HcpIdent des;
   ClockMode clk_mode = ClockMode::ClkUnused;
-  std::optional<HcpIdent> pending_pre_cond;  ///< a condition still to be applied
+  OptHcpIdent pending_pre_cond;              ///< a condition still to be applied
   UpdateEventIdent ue;                       ///< the event that currently represents the assignment
   UpdateEventIdent first_ue;                 ///< the event the record was built with
 
@@ -34,6 +35,6 @@ struct AssignMeta {
   /// Wraps the current event in a one-entry conditional event on `cond`.
   void add_specific_pre_condition(const HcpIdent& cond, ModelArena& arena);
 };
-static_assert(sizeof(AssignMeta) == 152, "the clock mode shares the destination identifier's last word");
+static_assert(sizeof(AssignMeta) == 144, "the clock mode shares the destination identifier's last word");
 
 }  // namespace velora

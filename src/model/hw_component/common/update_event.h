@@ -152,7 +152,7 @@ struct UeGrp : UeRecordBase {
 /// nothing. Most conditional events have one entry (a register's reset, an
 /// assignment's state condition), which is kept inline.
 struct UeCond : UeRecordBase {
-  SmallVec<std::optional<HcpIdent>, 1> conds;
+  SmallVec<OptHcpIdent, 1> conds;
   SmallVec<OptUeIdent, 1> ues;
   bool is_last_occure = false;  ///< an else entry has been added
 
@@ -164,7 +164,7 @@ struct UeCond : UeRecordBase {
   void gather_dep_hcps(ModelArena& arena, HcpIdentSet& out) const;
   void remap_dep_hcps(const HcpIdentMap& map, ModelArena& arena);
 };
-static_assert(sizeof(UeCond) == sizeof(UeRecordBase) + 112, "one entry inline, no heap block");
+static_assert(sizeof(UeCond) == sizeof(UeRecordBase) + 104, "one entry inline, no heap block");
 
 /// Case selection: child k applies when the selector equals match value k.
 struct UeSwitch : UeRecordBase {
