@@ -24,6 +24,7 @@
 #include <stdexcept>
 #include <type_traits>
 #include <utility>
+#include <vector>
 
 namespace velora {
 
@@ -123,6 +124,11 @@ class SmallVec {
   }
 
   friend bool operator==(const SmallVec& a, const SmallVec& b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end());
+  }
+  /// Elements that compare equal, in the same order.
+  template <class U, class Alloc>
+  friend bool operator==(const SmallVec& a, const std::vector<U, Alloc>& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end());
   }
 

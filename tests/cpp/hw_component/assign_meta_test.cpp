@@ -40,6 +40,23 @@ class AssignMetas : public ArenaTest {
   HcpIdent x, y, z, src, c1, c2, k1, k2, k3, clk;
 };
 
+// ---- layout
+
+// Regression: the clock mode is stored in the destination identifier's tail
+// padding; writing a whole identifier into `des` must not overwrite it.
+TEST_F(AssignMetas, ReplacingTheDestinationKeepsTheClockMode) {
+  for (ClockMode mode : {ClockMode::PosEdge, ClockMode::NegEdge, ClockMode::ClkFree, ClockMode::ClkUnused}) {
+    AssignMeta m = meta(x, 10, mode, is_edge(mode) ? std::optional<HcpIdent>(clk) : std::nullopt);
+    m.des = y;
+    EXPECT_EQ(m.clk_mode, mode);
+    const HcpIdent other = z;
+    m.des = other;
+    AssignMeta copy = m;
+    EXPECT_EQ(copy.des, z);
+    EXPECT_EQ(copy.clk_mode, mode);
+  }
+}
+
 // ---- pre-conditions
 
 TEST_F(AssignMetas, PendingPreConditionIsAppliedOnceAndCleared) {

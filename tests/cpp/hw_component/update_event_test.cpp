@@ -30,6 +30,51 @@ class UpdateEvents : public ArenaTest {
   HcpIdent src, des, clk, c1, c2;
 };
 
+// The compact optional identifier of event clock sources: equality as for
+// std::optional, and (regression) the presence flag lives in the
+// identifier's tail padding, so writing a whole identifier into the value
+// must not clear or set it.
+TEST_F(UpdateEvents, CompactOptionalIdentifierBehavesAsAnOptional) {
+  const OptHcpIdent none;
+  const OptHcpIdent some_src(src), some_clk(clk);
+  const std::optional<HcpIdent> std_src(src);
+  struct Case {
+    const char* what;
+    bool equal, expected;
+  } cases[] = {
+      {"absent == absent", none == OptHcpIdent(std::nullopt), true},
+      {"absent == present", none == some_src, false},
+      {"present == same", some_src == OptHcpIdent(src), true},
+      {"present == other", some_src == some_clk, false},
+      {"present == identifier", some_src == src, true},
+      {"absent == identifier", none == src, false},
+      {"present == std::optional", some_src == std_src, true},
+      {"absent == nullopt", none == std::nullopt, true},
+      {"present == nullopt", some_src == std::nullopt, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.equal, c.expected) << c.what;
+
+  OptHcpIdent v(src);
+  *v = clk;  // replaces the value in place
+  EXPECT_TRUE(v.has_value());
+  EXPECT_EQ(v, clk);
+  EXPECT_EQ(std::optional<HcpIdent>(v), std::optional<HcpIdent>(clk));
+  v.reset();
+  EXPECT_FALSE(v.has_value());
+  EXPECT_EQ(std::optional<HcpIdent>(v), std::nullopt);
+  v = std_src;
+  EXPECT_EQ(v, src);
+
+  UeCommon common;
+  common.priority = 42;
+  common.clk_mode = ClockMode::PosEdge;
+  common.clk_src = clk;
+  *common.clk_src = src;
+  EXPECT_EQ(common.clk_src, src);
+  EXPECT_EQ(common.priority, 42);
+  EXPECT_EQ(common.clk_mode, ClockMode::PosEdge);
+}
+
 TEST_F(UpdateEvents, IdentifierNameIsKindTextAndGlobalId) {
   UpdateEventIdent ue = free_event(src, 8, 10);
   EXPECT_EQ(ue.ue_type, UeType::UE_BASIC);

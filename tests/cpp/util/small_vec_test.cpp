@@ -145,7 +145,8 @@ TEST(SmallVec, InlineStorageCostsOneWordBeyondTheElements) {
   EXPECT_EQ(v.capacity(), 2u);  // two elements fit without a heap buffer
   v.push_back(9);
   EXPECT_EQ(v.capacity(), 4u);
-  EXPECT_EQ((std::vector<std::uint64_t>(v.begin(), v.end())), (std::vector<std::uint64_t>{7, 8, 9}));
+  EXPECT_EQ(v, (std::vector<std::uint64_t>{7, 8, 9}));
+  EXPECT_NE(v, (std::vector<std::uint64_t>{7, 8}));
 }
 
 }  // namespace

@@ -132,7 +132,7 @@ class Transpiler {
       out_.write(k + 1 < n ? "end" : "end\n");
       return;
     }
-    const std::optional<HcpIdent>& cond = ue.conds[k];
+    const OptHcpIdent& cond = ue.conds[k];
     if (k == 0) {
       out_.write_spaces(indent);
       if (cond) {

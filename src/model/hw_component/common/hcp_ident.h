@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -19,6 +20,43 @@ inline bool operator==(const HcpIdent& a, const HcpIdent& b) {
   return a.hw_type == b.hw_type && a.ident_base.arena_handle == b.ident_base.arena_handle &&
          a.parent_module == b.parent_module && a.ident_base == b.ident_base;
 }
+
+/// An optional component identifier in the identifier's own five words (a
+/// `std::optional` adds a word): the presence flag sits in the identifier's
+/// tail padding. Reads and converts like `std::optional<HcpIdent>`; two
+/// values are equal when both are absent or both hold equal identifiers.
+class OptHcpIdent {
+ public:
+  OptHcpIdent() = default;
+  OptHcpIdent(std::nullopt_t) {}                                        // NOLINT: as std::optional
+  OptHcpIdent(const HcpIdent& value) : value_(value), engaged_(true) {}  // NOLINT
+  OptHcpIdent(const std::optional<HcpIdent>& value) : engaged_(value.has_value()) {  // NOLINT
+    if (value) value_ = *value;
+  }
+
+  bool has_value() const { return engaged_; }
+  explicit operator bool() const { return engaged_; }
+  const HcpIdent& operator*() const { return value_; }
+  HcpIdent& operator*() { return value_; }
+  const HcpIdent* operator->() const { return &value_; }
+  HcpIdent* operator->() { return &value_; }
+  void reset() { *this = OptHcpIdent(); }
+  operator std::optional<HcpIdent>() const {  // NOLINT: as std::optional
+    return engaged_ ? std::optional<HcpIdent>(value_) : std::nullopt;
+  }
+
+  friend bool operator==(const OptHcpIdent& a, const OptHcpIdent& b) {
+    return a.engaged_ == b.engaged_ && (!a.engaged_ || a.value_ == b.value_);
+  }
+  friend bool operator==(const OptHcpIdent& a, const HcpIdent& b) { return a.engaged_ && a.value_ == b; }
+  friend bool operator==(const OptHcpIdent& a, const std::optional<HcpIdent>& b) { return a == OptHcpIdent(b); }
+  friend bool operator==(const OptHcpIdent& a, std::nullopt_t) { return !a.engaged_; }
+
+ private:
+  [[no_unique_address]] HcpIdent value_;
+  bool engaged_ = false;
+};
+static_assert(sizeof(OptHcpIdent) == sizeof(HcpIdent), "the flag takes the identifier's padding");
 
 /// Hash of a component identifier: its global id, which is unique.
 struct HcpIdentHash {

@@ -19,6 +19,7 @@
 #include "model/controller/clock_mode.h"
 #include "model/hw_component/common/hcp_ident.h"
 #include "model/hw_component/common/slice.h"
+#include "util/containers/small_vec.h"
 
 namespace velora {
 
@@ -80,12 +81,13 @@ using OptUeIdent = std::optional<UpdateEventIdent>;
 // ---------------------------------------------------------------- common part
 
 struct UeCommon {
-  std::optional<HcpIdent> clk_src;  ///< clock signal for PosEdge / NegEdge
+  OptHcpIdent clk_src;  ///< clock signal for PosEdge / NegEdge
   std::int64_t sub_priority = DEFAULT_UE_SUB_PRIORITY_USER;
   std::int32_t priority = DEFAULT_UE_PRI_USER;  ///< larger is applied later and wins
   UeType ue_type = UeType::UE_UNTYPE;
   ClockMode clk_mode = ClockMode::ClkUnused;
 };
+static_assert(sizeof(UeCommon) == 56, "the common part of an event stays seven words");
 
 /// Same priority, same clock mode and same clock source (both absent, or
 /// both present and the same identifier).
@@ -108,7 +110,7 @@ struct UeRecordBase {
   std::int32_t get_priority() const { return common.priority; }
   std::int64_t get_sub_priority() const { return common.sub_priority; }
   ClockMode get_clk_mode() const { return common.clk_mode; }
-  const std::optional<HcpIdent>& get_clk_src_i() const { return common.clk_src; }
+  std::optional<HcpIdent> get_clk_src_i() const { return common.clk_src; }
   bool is_joinable(const UeRecordBase& other) const { return velora::is_joinable(common, other.common); }
   void set_priority(std::int32_t p) { common.priority = p; }
   void set_sub_priority(std::int64_t p) { common.sub_priority = p; }
@@ -147,10 +149,11 @@ struct UeGrp : UeRecordBase {
 
 /// If / elif / else: entry k applies when its condition holds and no earlier
 /// one did; an absent condition is the final else; an absent child assigns
-/// nothing.
+/// nothing. Most conditional events have one entry (a register's reset, an
+/// assignment's state condition), which is kept inline.
 struct UeCond : UeRecordBase {
-  std::vector<std::optional<HcpIdent>> conds;
-  std::vector<OptUeIdent> ues;
+  SmallVec<OptHcpIdent, 1> conds;
+  SmallVec<OptUeIdent, 1> ues;
   bool is_last_occure = false;  ///< an else entry has been added
 
   static constexpr UeType kType = UeType::UE_COND;
@@ -161,6 +164,7 @@ struct UeCond : UeRecordBase {
   void gather_dep_hcps(ModelArena& arena, HcpIdentSet& out) const;
   void remap_dep_hcps(const HcpIdentMap& map, ModelArena& arena);
 };
+static_assert(sizeof(UeCond) == sizeof(UeRecordBase) + 96, "one entry inline, no heap block");
 
 /// Case selection: child k applies when the selector equals match value k.
 struct UeSwitch : UeRecordBase {
