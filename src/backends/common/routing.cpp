@@ -50,6 +50,7 @@
 #include "model/model_arena.h"
 #include "model/hw_component/component_store.h"
 #include "model/module/module_store.h"
+#include "util/containers/clear_for_reuse.h"
 
 namespace velora {
 namespace {
@@ -319,8 +320,8 @@ class InternalRouter {
 
   void route_module(const ArenaHandle& module) {
     gather_foreign_deps(module);
-    remap_.clear();
-    path_cache_.clear();
+    clear_for_reuse(remap_);
+    clear_for_reuse(path_cache_);
     for (const HcpIdent& dep : foreign_) remap_.emplace(dep, route(dep, module));
     if (remap_.empty()) return;
     for_each_component(arena_, module, kLastReadingKind, [&](const HcpIdent& ident) {
@@ -348,7 +349,7 @@ class InternalRouter {
   /// The components of other modules that the module's components read, in
   /// ascending global id.
   void gather_foreign_deps(const ArenaHandle& module) {
-    deps_.clear();
+    clear_for_reuse(deps_);
     for_each_component(arena_, module, kLastReadingKind, [&](const HcpIdent& ident) {
       arena_.take_hcp(ident, [&](const auto& hcp) { hcp.gather_dep_hcps(arena_, deps_); });
     });

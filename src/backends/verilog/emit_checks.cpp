@@ -16,6 +16,7 @@
 #include "model/hw_component/component_store.h"
 #include "model/model_arena.h"
 #include "model/module/module_store.h"
+#include "util/containers/clear_for_reuse.h"
 
 namespace velora {
 namespace {
@@ -143,7 +144,7 @@ void check_reads(ModelArena& arena) {
   for (const ModuleIdent& reader : modules.order()) {
     const Module& m = arena.modules().get_linked(reader.ident_base.arena_handle);
     for_each_component(arena, m, HwComponentType::Reg, HwComponentType::Expression, [&](const HcpIdent& hcp) {
-      deps.clear();
+      clear_for_reuse(deps);
       arena.visit_hcp(hcp, [&](const auto& rec) { rec.gather_dep_hcps(arena, deps); });
       sorted.assign(deps.begin(), deps.end());
       std::sort(sorted.begin(), sorted.end(), [](const HcpIdent& a, const HcpIdent& b) {
