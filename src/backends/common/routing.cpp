@@ -347,15 +347,17 @@ class InternalRouter {
   };
 
   /// The components of other modules that the module's components read, in
-  /// ascending global id.
+  /// ascending global id. Gathered one component at a time, so that only the
+  /// foreign ones are kept for the whole module (most reads stay inside it).
   void gather_foreign_deps(const ArenaHandle& module) {
-    clear_for_reuse(deps_);
+    clear_for_reuse(foreign_set_);
     for_each_component(arena_, module, kLastReadingKind, [&](const HcpIdent& ident) {
+      clear_for_reuse(deps_);
       arena_.take_hcp(ident, [&](const auto& hcp) { hcp.gather_dep_hcps(arena_, deps_); });
+      for (const HcpIdent& dep : deps_)
+        if (!(dep.parent_module == module)) foreign_set_.insert(dep);
     });
-    foreign_.clear();
-    for (const HcpIdent& dep : deps_)
-      if (!(dep.parent_module == module)) foreign_.push_back(dep);
+    foreign_.assign(foreign_set_.begin(), foreign_set_.end());
     std::sort(foreign_.begin(), foreign_.end(), [](const HcpIdent& a, const HcpIdent& b) {
       if (a.ident_base.global_id != b.ident_base.global_id) return a.ident_base.global_id < b.ident_base.global_id;
       return a.parent_module.index < b.parent_module.index;  // only a damaged model has equal ids
@@ -465,7 +467,8 @@ class InternalRouter {
   std::int32_t width_ = 0;
 
   // per module
-  HcpIdentSet deps_;
+  HcpIdentSet deps_;  // of one component
+  HcpIdentSet foreign_set_;
   std::vector<HcpIdent> foreign_;
   HcpIdentMap remap_;
   std::unordered_map<std::uint64_t, std::pair<ModulePath, ModulePath>> path_cache_;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "model/hw_component/assignable_hcp.h"
+#include "model/hw_component/common/hcp_ident.h"
 
 namespace velora {
 
@@ -12,7 +13,7 @@ struct Reg : AssignableHcp<Reg> {
   static constexpr HwComponentType kType = HwComponentType::Reg;
   static constexpr ClockMode kClkMode = ClockMode::PosEdge;
 
-  std::optional<HcpIdent> reset_val;  ///< value loaded on reset
+  OptHcpIdent reset_val;  ///< value loaded on reset
   std::int32_t width = 0;
 
   Reg() = default;

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "model/hw_component/assignable_hcp.h"
+#include "model/hw_component/common/hcp_ident.h"
 
 namespace velora {
 
@@ -12,7 +13,7 @@ struct Wire : AssignableHcp<Wire> {
   static constexpr HwComponentType kType = HwComponentType::Wire;
   static constexpr ClockMode kClkMode = ClockMode::ClkFree;
 
-  std::optional<HcpIdent> default_val;  ///< source when nothing else drives the wire
+  OptHcpIdent default_val;  ///< source when nothing else drives the wire
   std::int32_t width = 0;
   bool default_enabled = true;
 
