@@ -179,7 +179,7 @@ void check_port_names(const ModelArena& arena) {
   for (const ModuleIdent& module : modules.order()) {
     const Module& m = arena.modules().get_linked(module.ident_base.arena_handle);
     for_each_component(arena, m, HwComponentType::Reg, HwComponentType::MemBlock, [&](const HcpIdent& hcp) {
-      const std::optional<IoMark>& mark = arena.get_hcp_assign(hcp).io_mark;
+      const OptIoMark& mark = arena.get_hcp_assign(hcp).io_mark;
       if (!mark) return;
       DesignPort port{hcp, std::string(mark->io_name())};
       std::string written = verilog_name(port.given);

@@ -81,7 +81,7 @@ class IdentBase {
   friend bool operator==(const IdentBase& a, const IdentBase& b);
 
  private:
-  static constexpr NameId kDerived = 0xFFFFFFFFu;
+  static constexpr NameId kDerived = kNoNameId;
   /// A generated relative name: the words of a `GenName` (format code in the
   /// top byte of the third word, never 0).
   bool generated() const { return (names_[2] >> 24) != 0; }

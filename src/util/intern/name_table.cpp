@@ -1,6 +1,8 @@
 #include "util/intern/name_table.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 #include <atomic>
 #include <cstring>
 #include <memory>
@@ -37,10 +39,30 @@ class SpinLock {
   std::atomic<bool> busy_{false};
 };
 
+/// One name in one word: the address of its characters (user-space
+/// addresses fit 48 bits) and, in the top 16 bits, its length. A name of
+/// kLongName bytes or more keeps its length in the eight bytes before its
+/// characters instead.
+constexpr std::size_t kLongName = 0xFFFF;
+constexpr unsigned kLengthShift = 48;
+
 struct Entry {
-  const char* data;
-  std::uint32_t size;
+  std::uint64_t bits = 0;
+
+  static Entry make(const char* data, std::size_t size) {
+    const auto address = reinterpret_cast<std::uintptr_t>(data);
+    if ((static_cast<std::uint64_t>(address) >> kLengthShift) != 0) fatal("name storage outside a 48-bit address");
+    const std::uint64_t length = std::min(size, kLongName);
+    return Entry{(length << kLengthShift) | static_cast<std::uint64_t>(address)};
+  }
+  std::string_view view() const {
+    const char* data = reinterpret_cast<const char*>(static_cast<std::uintptr_t>(bits & ((std::uint64_t{1} << kLengthShift) - 1)));
+    std::size_t size = static_cast<std::size_t>(bits >> kLengthShift);
+    if (size == kLongName) std::memcpy(&size, data - sizeof(std::uint64_t), sizeof(size));
+    return std::string_view(data, size);
+  }
 };
+static_assert(sizeof(Entry) == 8);
 
 class NameTable {
  public:
@@ -68,8 +90,7 @@ class NameTable {
 
   std::string_view text(NameId id) const {
     const Entry* block = blocks_[id >> kBlockBits].load(std::memory_order_acquire);
-    const Entry& e = block[id & (kBlockSize - 1)];
-    return std::string_view(e.data, e.size);
+    return block[id & (kBlockSize - 1)].view();
   }
 
   std::size_t count() const {
@@ -79,7 +100,8 @@ class NameTable {
 
  private:
   NameId add_locked(std::string_view text) {
-    if (next_ >= kMaxBlocks * kBlockSize) fatal("too many distinct names");
+    // The last id is never handed out: records use it as "no name".
+    if (next_ >= kMaxBlocks * kBlockSize - 1) fatal("too many distinct names");
     const char* stored = store_chars(text);
     NameId id = static_cast<NameId>(next_++);
     std::size_t b = id >> kBlockBits;
@@ -89,13 +111,12 @@ class NameTable {
       block = owned_blocks_.back().get();
       blocks_[b].store(block, std::memory_order_release);
     }
-    block[id & (kBlockSize - 1)] = Entry{stored, static_cast<std::uint32_t>(text.size())};
+    block[id & (kBlockSize - 1)] = Entry::make(stored, text.size());
     return id;
   }
 
   std::string_view text_locked(NameId id) const {
-    const Entry& e = blocks_[id >> kBlockBits].load(std::memory_order_relaxed)[id & (kBlockSize - 1)];
-    return std::string_view(e.data, e.size);
+    return blocks_[id >> kBlockBits].load(std::memory_order_relaxed)[id & (kBlockSize - 1)].view();
   }
 
   // FNV-1a folded through a multiplicative mix: cheap for the short names
@@ -125,10 +146,14 @@ class NameTable {
 
   const char* store_chars(std::string_view text) {
     if (text.empty()) return "";
-    if (text.size() > kChunkSize / 4) {
-      big_.push_back(std::make_unique<char[]>(text.size()));
-      std::memcpy(big_.back().get(), text.data(), text.size());
-      return big_.back().get();
+    if (text.size() >= kLongName) {
+      // Its own block, the length in the eight bytes before the characters.
+      const std::uint64_t size = text.size();
+      big_.push_back(std::make_unique<char[]>(sizeof(size) + text.size()));
+      char* out = big_.back().get();
+      std::memcpy(out, &size, sizeof(size));
+      std::memcpy(out + sizeof(size), text.data(), text.size());
+      return out + sizeof(size);
     }
     if (chunk_left_ < text.size()) {
       chunks_.push_back(std::make_unique<char[]>(kChunkSize));

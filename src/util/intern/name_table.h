@@ -16,6 +16,8 @@ using NameId = std::uint32_t;
 
 /// The id of the empty name.
 inline constexpr NameId kEmptyName = 0;
+/// An id the table never hands out, for records that mark "no name" in place.
+inline constexpr NameId kNoNameId = 0xFFFFFFFFu;
 
 /// Returns the id of `text`, adding it to the table the first time.
 NameId intern_name(std::string_view text);

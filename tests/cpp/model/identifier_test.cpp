@@ -95,5 +95,24 @@ TEST(NameTable, InterningGivesOneIdPerText) {
   EXPECT_EQ(intern_name(""), kEmptyName);
 }
 
+// An entry keeps a name's length in 16 bits; longer names keep it beside
+// their characters. Texts around that boundary read back whole and intern
+// once each.
+class NameTableLengths : public ::testing::TestWithParam<std::size_t> {};
+
+TEST_P(NameTableLengths, LongTextsReadBackWhole) {
+  std::string text(GetParam(), 'x');
+  text.front() = 'a';
+  text.back() = 'z';
+  const NameId id = intern_name(text);
+  EXPECT_EQ(name_text(id), text);
+  EXPECT_EQ(intern_name(text), id);
+  EXPECT_NE(intern_name(text + "!"), id);
+}
+
+INSTANTIATE_TEST_SUITE_P(AroundTheInlineLimit, NameTableLengths,
+                         ::testing::Values(std::size_t{2}, std::size_t{0xFFFE}, std::size_t{0xFFFF},
+                                           std::size_t{0x10000}, std::size_t{300000}));
+
 }  // namespace
 }  // namespace velora

@@ -32,10 +32,27 @@ struct IoMark {
   std::string_view io_name() const { return name_text(io_name_id); }
 };
 
+/// An optional port mark in the mark's own word (a `std::optional` adds
+/// one): the name id `kNoNameId`, which no name has, stands for "no mark".
+/// Reads like `std::optional<IoMark>`.
+class OptIoMark {
+ public:
+  OptIoMark() = default;
+  OptIoMark(const IoMark& mark) : mark_(mark) {}  // NOLINT: as std::optional
+  bool has_value() const { return mark_.io_name_id != kNoNameId; }
+  explicit operator bool() const { return has_value(); }
+  const IoMark& operator*() const { return mark_; }
+  const IoMark* operator->() const { return &mark_; }
+
+ private:
+  IoMark mark_{kNoNameId, false};
+};
+
 struct HcpAssign {
   UpdatePool update_pool;
-  std::optional<IoMark> io_mark;
+  OptIoMark io_mark;
 };
+static_assert(sizeof(HcpAssign) == 32, "the update pool and the port mark share four words");
 
 /// Identifier and assignment record of a component, with the operations that
 /// every kind shares.
@@ -60,7 +77,7 @@ struct HcpRecordBase {
   /// Sets the port mark, replacing an earlier one.
   void mark_as_io(bool is_input, std::string_view io_name) { hcp_assign.io_mark = IoMark{intern_name(io_name), is_input}; }
   bool is_marked_as_io() const { return hcp_assign.io_mark.has_value(); }
-  const std::optional<IoMark>& get_io_mark() const { return hcp_assign.io_mark; }
+  const OptIoMark& get_io_mark() const { return hcp_assign.io_mark; }
 };
 
 /// The current assignment priority (`CUR_PRIORITY` of the calling thread).
