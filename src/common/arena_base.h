@@ -165,7 +165,10 @@ class ArenaGroup {
   std::size_t size() const { return size_; }
   ModelId model() const { return model_; }
 
-  /// The entity `insert` or `emplace` has just stored under `handle`.
+  /// The entity in the slot of `handle`, read without checks, also while it
+  /// is taken (taking works in place): for an entity just stored, or for a
+  /// field that no operation changes (its identifier). The caller checks
+  /// the index.
   const T& stored(const ArenaHandle& handle) const { return *slot_at(handle.index); }
 
   /// Shared access to a stored entity in place; fatal while it is taken out.

@@ -7,9 +7,9 @@ from pathlib import Path
 import pytest
 
 SCRIPT = Path(__file__).resolve().parents[2] / "tools" / "install_package.py"
-spec = importlib.util.spec_from_file_location("install_package", SCRIPT)
-install_package = importlib.util.module_from_spec(spec)
-spec.loader.exec_module(install_package)
+_loader = importlib.util.spec_from_file_location("install_package", SCRIPT)
+install_package = importlib.util.module_from_spec(_loader)
+_loader.loader.exec_module(install_package)
 
 
 def source_tree(root, files):

@@ -27,7 +27,6 @@ class HcpList {
   std::size_t size() const { return slots_.size(); }
   bool empty() const { return slots_.empty(); }
   std::uint32_t operator[](std::size_t i) const { return slots_[i]; }
-  std::uint32_t back() const { return slots_.back(); }
   auto begin() const { return slots_.begin(); }
   auto end() const { return slots_.end(); }
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <atomic>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <mutex>
@@ -56,7 +56,8 @@ struct Entry {
     return Entry{(length << kLengthShift) | static_cast<std::uint64_t>(address)};
   }
   std::string_view view() const {
-    const char* data = reinterpret_cast<const char*>(static_cast<std::uintptr_t>(bits & ((std::uint64_t{1} << kLengthShift) - 1)));
+    constexpr std::uint64_t kAddressMask = (std::uint64_t{1} << kLengthShift) - 1;
+    const char* data = reinterpret_cast<const char*>(static_cast<std::uintptr_t>(bits & kAddressMask));
     std::size_t size = static_cast<std::size_t>(bits >> kLengthShift);
     if (size == kLongName) std::memcpy(&size, data - sizeof(std::uint64_t), sizeof(size));
     return std::string_view(data, size);
