@@ -6,10 +6,10 @@
 // as their exit signals in the record it hands to its special register. Most
 // nodes carry only a few of the five (often none, or clock and master
 // reset), so the present ones are kept in a short list rather than in five
-// slots. A record that always has triggers (a special register's) keeps the
-// usual length of both lists (two present triggers, one depend entry) inside
-// itself, without heap blocks; one that often has none (a node's) keeps
-// plain vectors, which cost nothing while empty.
+// slots. Both lists keep their usual length (two present triggers, one
+// depend entry) inside the record, without heap blocks of their own; a node,
+// which often has no triggers at all, holds its record out of line
+// (node_triggers.h).
 #pragma once
 
 #include <algorithm>

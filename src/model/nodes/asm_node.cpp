@@ -20,16 +20,16 @@ void AsmNode::assign_final(ModelArena&) {
 
 void AsmNode::dry_assign(ModelArena& arena) {
   if (asm_metas.empty()) fatal("assertion failed: !self.asm_metas.is_empty()");
-  if (!triggers.depends.empty())
-    fatal_not_equal("dry assign must have no depend nodes", std::to_string(triggers.depends.size()), "0");
+  if (!triggers.depends().empty())
+    fatal_not_equal("dry assign must have no depend nodes", std::to_string(triggers.depends().size()), "0");
   for (const AssignMeta& meta : asm_metas) ctrl_hw::add_event(arena, meta.des, meta.ue);
 }
 
 void AsmNode::assign_from_state_node(ModelArena& arena) {
-  if (triggers.depends.size() != 1)
-    fatal_not_equal("AsmNode must have exactly one parent depend", std::to_string(triggers.depends.size()), "1");
+  if (triggers.depends().size() != 1)
+    fatal_not_equal("AsmNode must have exactly one parent depend", std::to_string(triggers.depends().size()), "1");
   if (asm_metas.empty()) fatal("assertion failed: !self.asm_metas.is_empty()");
-  const DependEntry parent = triggers.depends.front();
+  const DependEntry parent = triggers.depends().front();
 
   // pre = ((cond AND NOT hold) AND NOT int_reset) AND parent state; absent
   // parts drop out.

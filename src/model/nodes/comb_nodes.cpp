@@ -7,9 +7,9 @@
 namespace velora {
 
 void PseudoNode::assign_final(ModelArena& arena) {
-  if (triggers.depends.empty()) fatal("PseudoNode requires at least one depend node");
+  if (triggers.depends().empty()) fatal("PseudoNode requires at least one depend node");
   std::optional<HcpIdent> acc;
-  for (const DependEntry& d : triggers.depends) {
+  for (const DependEntry& d : triggers.depends()) {
     HcpIdent term = resolve_node_exit_opr(arena, d.pred);
     if (d.cond)
       term = ctrl_hw::make_expr(arena, ctrl_hw::kLogicChainName, LogicOp::BitwiseAnd, term, std::nullopt, *d.cond,

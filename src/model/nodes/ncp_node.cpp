@@ -53,8 +53,8 @@ TriggerSig NcpNode::to_trigger_sig(const ModelArena& arena) const {
   init_ctrl_sigs(sig, arena);
   init_int_start_sig(sig, arena);
   const NodeTriggers& t = get_node_triggers();
-  sig.depends.reserve(t.depends.size());
-  for (const DependEntry& d : t.depends) sig.push_depend_node(resolve_node_exit_opr(arena, d.pred), d.cond);
+  sig.depends.reserve(t.depends().size());
+  for (const DependEntry& d : t.depends()) sig.push_depend_node(resolve_node_exit_opr(arena, d.pred), d.cond);
   return sig;
 }
 

@@ -2,6 +2,8 @@
 
 namespace velora {
 
+const NodeTriggers::DependList NodeTriggers::kNoDepends{};
+
 void NodeTriggers::fill_ext(const NodeTriggers& ext, bool with_start) {
   set(TriggerSlot::Hold, ext.hold());
   set(TriggerSlot::IntReset, ext.int_reset());

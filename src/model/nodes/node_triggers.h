@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -53,13 +54,60 @@ struct DependEntry {
   std::optional<HcpIdent> cond;
 };
 
-class NodeTriggers : public TriggerSlots<NcpIdent, DependEntry> {
+/// A node's triggers. Loose assignment nodes, most nodes of a large design,
+/// never get any, so the record holds only a pointer to the lists: an empty
+/// record is one word and allocates nothing. The first trigger or depend
+/// entry allocates the lists in one block, with room for the usual two
+/// triggers (clock and master reset) and one depend entry inside it.
+class NodeTriggers {
  public:
-  void add_depend(const NcpIdent& pred, const std::optional<HcpIdent>& cond) { depends.push_back({pred, cond}); }
+  using Slots = TriggerSlots<NcpIdent, DependEntry, 2, 1>;
+  using DependList = TriggerList<DependEntry, 1>;
+
+  NodeTriggers() noexcept = default;
+  NodeTriggers(const NodeTriggers& other) : slots_(other.slots_ ? std::make_unique<Slots>(*other.slots_) : nullptr) {}
+  NodeTriggers(NodeTriggers&&) noexcept = default;
+  NodeTriggers& operator=(const NodeTriggers& other) {
+    if (this != &other) slots_ = other.slots_ ? std::make_unique<Slots>(*other.slots_) : nullptr;
+    return *this;
+  }
+  NodeTriggers& operator=(NodeTriggers&&) noexcept = default;
+  ~NodeTriggers() = default;
+
+  std::optional<NcpIdent> get(TriggerSlot slot) const { return slots_ ? slots_->get(slot) : std::nullopt; }
+  bool has(TriggerSlot slot) const { return slots_ && slots_->has(slot); }
+  /// Overwrites the slot; an absent value clears it (and allocates nothing).
+  void set(TriggerSlot slot, const std::optional<NcpIdent>& value) {
+    if (value) {
+      lists().set(slot, value);
+    } else if (slots_) {
+      slots_->set(slot, value);
+    }
+  }
+  std::optional<NcpIdent> hold() const { return get(TriggerSlot::Hold); }
+  std::optional<NcpIdent> int_reset() const { return get(TriggerSlot::IntReset); }
+  std::optional<NcpIdent> int_start() const { return get(TriggerSlot::IntStart); }
+  std::optional<NcpIdent> mrst() const { return get(TriggerSlot::Mrst); }
+  std::optional<NcpIdent> clk() const { return get(TriggerSlot::Clk); }
+
+  /// The depend entries, in the order they were added.
+  const DependList& depends() const { return slots_ ? slots_->depends : kNoDepends; }
+  void add_depend(const NcpIdent& pred, const std::optional<HcpIdent>& cond) {
+    lists().depends.push_back({pred, cond});
+  }
 
   /// Copies hold, int_reset, mrst and clk of `ext` (absent values clear
   /// present ones); int_start only when `with_start`; never the depend list.
   void fill_ext(const NodeTriggers& ext, bool with_start);
+
+ private:
+  static const DependList kNoDepends;
+  Slots& lists() {
+    if (!slots_) slots_ = std::make_unique<Slots>();
+    return *slots_;
+  }
+  std::unique_ptr<Slots> slots_;
 };
+static_assert(sizeof(NodeTriggers) == sizeof(void*), "a node without triggers keeps one word for them");
 
 }  // namespace velora

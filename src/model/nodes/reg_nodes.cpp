@@ -148,7 +148,7 @@ void WaitCondNode::assign_prelim(ModelArena& arena) {
 }
 
 void WaitCondNode::assign_final(ModelArena& arena) {
-  if (triggers.depends.empty()) fatal("WaitCondNode requires at least one depend node");
+  if (triggers.depends().empty()) fatal("WaitCondNode requires at least one depend node");
   TriggerSig sig = to_trigger_sig(arena);
   with_reg(arena, wait_reg, [&](CondWaitStateReg& reg) {
     reg.trigger_sig = std::move(sig);

@@ -113,7 +113,10 @@ class FlowTest : public ::testing::Test {
   std::string rel(const HcpIdent& h) const { return std::string(h.ident_base.rel_name()); }
   std::string gid(const FlowBlockIdent& b) const { return std::to_string(b.ident_base.global_id); }
   const NodeTriggers& triggers(const NcpIdent& n) const { return arena.get_ncp_node(n).get_node_triggers(); }
-  const std::vector<DependEntry>& depends(const NcpIdent& n) const { return triggers(n).depends; }
+  std::vector<DependEntry> depends(const NcpIdent& n) const {
+    const NodeTriggers::DependList& list = triggers(n).depends();
+    return {list.begin(), list.end()};
+  }
   const Expression& expr(const HcpIdent& h) const { return arena.hcps().get_as<Expression>(h, "test"); }
   /// `h` is the expression "name" = op over (a, b) (an operand unchecked
   /// when not given).
@@ -129,7 +132,7 @@ class FlowTest : public ::testing::Test {
   /// The predecessors of `n`, in depend order.
   std::vector<NcpIdent> preds(const NcpIdent& n) const {
     std::vector<NcpIdent> out;
-    for (const DependEntry& d : triggers(n).depends) out.push_back(d.pred);
+    for (const DependEntry& d : triggers(n).depends()) out.push_back(d.pred);
     return out;
   }
   const StateNode& state(const NcpIdent& n) const { return arena.nodes().get_as<StateNode>(n, "test"); }

@@ -67,7 +67,10 @@ class LoopBuild : public FlowTest {
   void add_source(const FlowBlockIdent& b, ExtSigType kind, const HcpIdent& sig) {
     arena.take_flow_block(b, [&](FlowBlock& blk) { blk.get_base_mut().sources(kind).push_back(sig); });
   }
-  std::vector<DependEntry> deps(const NcpIdent& n) const { return triggers(n).depends; }
+  std::vector<DependEntry> deps(const NcpIdent& n) const {
+    const NodeTriggers::DependList& list = triggers(n).depends();
+    return {list.begin(), list.end()};
+  }
   /// The first generated node of `b` named `name`.
   NcpIdent generated(const FlowBlockIdent& b, const std::string& name) const {
     for (const NcpIdent& n : base(b).generated_nodes)
@@ -99,7 +102,7 @@ class LoopBuild : public FlowTest {
     std::unordered_map<std::uint64_t, std::vector<std::uint64_t>> preds_of;
     const auto add = [&](const NcpNode& n) {
       std::vector<std::uint64_t>& out = preds_of[n.get_ncp_ident().ident_base.global_id];
-      for (const DependEntry& d : n.get_node_triggers().depends)
+      for (const DependEntry& d : n.get_node_triggers().depends())
         if (d.pred.node_type == NodeType::Pseudo || d.pred.node_type == NodeType::Syn)
           out.push_back(d.pred.ident_base.global_id);
     };

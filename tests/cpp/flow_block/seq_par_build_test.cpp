@@ -245,8 +245,8 @@ TEST_F(FlowBuild, ParWithFixedBranchesExitsWithTheLongest) {
     const AsmNode& n = arena.nodes().at<AsmNode>(i);
     if (n.ident.ident_base.rel_name() == "par_asm_" + gid(p)) {
       found = true;
-      ASSERT_EQ(n.triggers.depends.size(), 1u);
-      EXPECT_TRUE(same(n.triggers.depends[0].pred, *rec.asm_state_node));
+      ASSERT_EQ(n.triggers.depends().size(), 1u);
+      EXPECT_TRUE(same(n.triggers.depends()[0].pred, *rec.asm_state_node));
     }
   }
   EXPECT_TRUE(found);

@@ -157,7 +157,7 @@ TEST_F(ArbBlocks, ZyncWaitsInOneStateAndLeavesOnlyWithTheGrant) {
   EXPECT_TRUE(same(depends(exit)[0].pred, state));
   EXPECT_TRUE(*depends(exit)[0].cond == leaf.ack);
   const NcpIdent asm_node = b.basic_nodes.at(0);
-  EXPECT_TRUE(arena.get_ncp_node(asm_node).get_node_triggers().depends.empty());  // merged into "zync_asm_{G}"
+  EXPECT_TRUE(arena.get_ncp_node(asm_node).get_node_triggers().depends().empty());  // merged into "zync_asm_{G}"
 
   const NodeWrap w = summary(z);
   ASSERT_EQ(w.entry_nodes().size(), 1u);

@@ -64,7 +64,7 @@ TEST_F(NodeFixture, FillExtNodeCopiesTheBlockTriggers) {
   EXPECT_TRUE(same_node(*node(s).get_mrst_node(), mrst));
   EXPECT_FALSE(node(s).get_hold_node().has_value());  // the block's absent hold clears it
   EXPECT_TRUE(same_node(*node(s).get_int_start_node(), rst));  // kept without with_start
-  EXPECT_EQ(node(s).get_node_triggers().depends.size(), 1u);   // never touched
+  EXPECT_EQ(node(s).get_node_triggers().depends().size(), 1u);   // never touched
 
   NodeTriggers no_start;
   node(s).fill_ext_node(no_start, true);

@@ -77,7 +77,7 @@ bool can_finish_in_entry_cycle(const ModelArena& arena, const NodeWrap& body) {
     const NcpIdent n = todo.back();
     todo.pop_back();
     if (entries.count(n.ident_base.global_id) != 0) return true;
-    for (const DependEntry& d : arena.get_ncp_node(n).get_node_triggers().depends)
+    for (const DependEntry& d : arena.get_ncp_node(n).get_node_triggers().depends())
       if (stateless(d.pred) && seen.insert(d.pred.ident_base.global_id).second) todo.push_back(d.pred);
   }
   return false;

@@ -56,24 +56,42 @@ std::optional<std::string> FlowBlockSeq::check_prefinalize() const {
 
 namespace {
 
-/// One element while the sequence is compiled.
+/// One element while the sequence is compiled, in three words: a sequence
+/// of 10^6 assignments keeps 10^6 steps alive through the whole compile.
+/// A SubFlow element refers to its summary in `SeqWork::wraps`; the other
+/// two kinds to their state node in the block's `generated_nodes` and to
+/// their assignment node (in `basic_nodes` for a direct one, in
+/// `SeqWork::flow_asms` for a BasicNodeFlow sub-block's).
 struct SeqStep {
-  std::optional<NodeWrap> wrap;  ///< SubFlow elements
-  NcpIdent asm_node;             ///< the other two kinds
-  NcpIdent state_node;
+  std::uint32_t ref = 0;
+  std::uint32_t asm_ref = 0;
   std::int32_t cycle = 0;
-
-  bool is_sub_flow() const { return wrap.has_value(); }
-  const NcpIdent& exit() const { return wrap ? wrap->exit_node() : state_node; }
 };
 
-void add_predecessor(ModelArena& arena, const SeqStep& step, const NcpIdent& pred) {
-  if (step.is_sub_flow()) {
-    for (const NcpIdent& entry : step.wrap->entry_nodes()) arena.get_ncp_node_mut(entry).add_depend_node(pred, {});
-  } else {
-    arena.get_ncp_node_mut(step.state_node).add_depend_node(pred, {});
+struct SeqWork {
+  const std::vector<SequenceEle>& elements;
+  const FlowBlockBase& base;
+  std::vector<SeqStep> steps;
+  std::vector<NodeWrap> wraps;
+  std::vector<NcpIdent> flow_asms;
+
+  bool is_sub_flow(std::size_t i) const { return elements[i].kind == SequenceEle::Kind::SubFlow; }
+  const NodeWrap& wrap(std::size_t i) const { return wraps[steps[i].ref]; }
+  const NcpIdent& state_node(std::size_t i) const { return base.generated_nodes[steps[i].ref]; }
+  const NcpIdent& asm_node(std::size_t i) const {
+    return elements[i].kind == SequenceEle::Kind::Basic ? base.basic_nodes[steps[i].asm_ref]
+                                                         : flow_asms[steps[i].asm_ref];
   }
-}
+  const NcpIdent& exit(std::size_t i) const { return is_sub_flow(i) ? wrap(i).exit_node() : state_node(i); }
+
+  void add_predecessor(ModelArena& arena, std::size_t i, const NcpIdent& pred) const {
+    if (is_sub_flow(i)) {
+      for (const NcpIdent& entry : wrap(i).entry_nodes()) arena.get_ncp_node_mut(entry).add_depend_node(pred, {});
+    } else {
+      arena.get_ncp_node_mut(state_node(i)).add_depend_node(pred, {});
+    }
+  }
+};
 
 }  // namespace
 
@@ -81,14 +99,15 @@ void FlowBlockSeq::build_hw_component(ModelArena& arena) {
   if (elements.empty()) fatal("seq flow block has no element");
   if (!base.con_blocks_i.empty()) fatal("seq flow block does not support con blocks");
 
-  std::vector<SeqStep> steps(elements.size());
+  SeqWork work{elements, base, std::vector<SeqStep>(elements.size()), {}, {}};
   for (std::size_t i = 0; i < elements.size(); ++i) {
     const SequenceEle& ele = elements[i];
-    SeqStep& step = steps[i];
+    SeqStep& step = work.steps[i];
     if (ele.kind == SequenceEle::Kind::SubFlow) {
-      step.wrap = arena.take_flow_block(base.sub_blocks_i[ele.index],
-                                        [](FlowBlock& b) { return b.summarize_as_block(); });
-      step.cycle = step.wrap->cycle();
+      step.ref = static_cast<std::uint32_t>(work.wraps.size());
+      work.wraps.push_back(
+          arena.take_flow_block(base.sub_blocks_i[ele.index], [](FlowBlock& b) { return b.summarize_as_block(); }));
+      step.cycle = work.wraps.back().cycle();
       continue;
     }
     if (ele.kind == SequenceEle::Kind::BasicFlow) {
@@ -101,40 +120,43 @@ void FlowBlockSeq::build_hw_component(ModelArena& arena) {
       if (node->node_type != NodeType::Asm)
         fatal_not_equal("SequenceEle::Basic: summarize_as_node must yield an AsmNode for BasicNodeFlow sub-block",
                         variant_name(node->node_type), variant_name(NodeType::Asm));
-      step.asm_node = *node;
+      step.asm_ref = static_cast<std::uint32_t>(work.flow_asms.size());
+      work.flow_asms.push_back(*node);
     } else {
-      step.asm_node = base.basic_nodes[ele.index];
+      step.asm_ref = ele.index;
     }
-    step.state_node = arena.make_state_node(false, GenName::numbered(kStateName, base.ident.ident_base.global_id, i));
-    NcpNode& state = arena.get_ncp_node_mut(step.state_node);
+    const NcpIdent state_node =
+        arena.make_state_node(false, GenName::numbered(kStateName, base.ident.ident_base.global_id, i));
+    NcpNode& state = arena.get_ncp_node_mut(state_node);
     state.fill_ext_node(base.ext_nodes, false);
     step.cycle = state.get_cycle_used();
-    arena.get_ncp_node_mut(step.asm_node).add_depend_node(step.state_node, {});
-    base.generated_nodes.push_back(step.state_node);
+    arena.get_ncp_node_mut(work.asm_node(i)).add_depend_node(state_node, {});
+    step.ref = static_cast<std::uint32_t>(base.generated_nodes.size());
+    base.generated_nodes.push_back(state_node);
   }
 
-  for (std::size_t i = 1; i < steps.size(); ++i) add_predecessor(arena, steps[i], steps[i - 1].exit());
+  const std::size_t count = work.steps.size();
+  for (std::size_t i = 1; i < count; ++i) work.add_predecessor(arena, i, work.exit(i - 1));
   std::int32_t cycle = 0;
   if (std::optional<NcpIdent> start = base.int_start_node()) {
-    add_predecessor(arena, steps.front(), *start);
+    work.add_predecessor(arena, 0, *start);
     cycle = IN_CONSIST_CYCLE_USED;
   }
 
-  for (std::size_t i = 0; i < steps.size(); ++i) {
-    const SeqStep& step = steps[i];
-    if (step.is_sub_flow()) {
+  for (std::size_t i = 0; i < count; ++i) {
+    if (work.is_sub_flow(i)) {
       if (i > 0)
-        for (const NcpIdent& entry : step.wrap->entry_nodes()) arena.assign_ncp_node(entry, false, true);
+        for (const NcpIdent& entry : work.wrap(i).entry_nodes()) arena.assign_ncp_node(entry, false, true);
     } else {
-      arena.assign_ncp_node(step.state_node, true, i > 0);
-      arena.assign_asm_from_state_node(step.asm_node);
+      arena.assign_ncp_node(work.state_node(i), true, i > 0);
+      arena.assign_asm_from_state_node(work.asm_node(i));
     }
-    cycle = add_cycles(cycle, step.cycle);
+    cycle = add_cycles(cycle, work.steps[i].cycle);
   }
 
-  const SeqStep& first = steps.front();
-  std::vector<NcpIdent> entries = first.is_sub_flow() ? first.wrap->entry_nodes() : std::vector<NcpIdent>{first.state_node};
-  summary.emplace(std::move(entries), steps.back().exit(), cycle);
+  std::vector<NcpIdent> entries =
+      work.is_sub_flow(0) ? work.wrap(0).entry_nodes() : std::vector<NcpIdent>{work.state_node(0)};
+  summary.emplace(std::move(entries), work.exit(count - 1), cycle);
 }
 
 }  // namespace velora
