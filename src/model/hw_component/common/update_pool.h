@@ -19,6 +19,9 @@ class ModelArena;
 class UpdatePool {
  public:
   void push(const UpdateEventIdent& ue) { events_.push_back(ue); }
+  /// Room for `n` events in all, so that a builder that knows how many it
+  /// adds grows the pool once.
+  void reserve(std::size_t n) { events_.reserve(n); }
   std::size_t size() const { return events_.size(); }
   bool empty() const { return events_.empty(); }
   const UpdateEventIdent& operator[](std::size_t i) const { return events_[i]; }

@@ -11,12 +11,16 @@ NcpIdent StateReg::do_asm(const HcpIdent&, const OptSlice&, std::int32_t, std::i
 }
 
 void StateReg::build_update_event(ModelArena& arena) {
-  const std::string name = ident.ident_base.abs_name();
-  trigger_sig.integrity_check(name, arena, ident, 1);
+  trigger_sig.integrity_check(arena, ident, 1);
   const std::optional<HcpIdent> clk = trigger_sig.clk_sig_i();
   if (!clk) fatal("StateReg::build_update_event: clk_sig_i not assigned");
 
   drop_built_events(hcp_assign.update_pool, built_);
+  const std::size_t count = 1 + std::size_t{trigger_sig.has(TriggerSlot::Hold)} + trigger_sig.depends.size() +
+                            std::size_t{trigger_sig.has(TriggerSlot::IntReset)} +
+                            std::size_t{trigger_sig.has(TriggerSlot::IntStart)} +
+                            std::size_t{trigger_sig.has(TriggerSlot::Mrst)};
+  hcp_assign.update_pool.reserve(hcp_assign.update_pool.size() + count);
   built_ = begin_build();
   const Slice bit{0, 1};
   auto add = [&](const std::optional<HcpIdent>& a, const std::optional<HcpIdent>& b, const HcpIdent& value,

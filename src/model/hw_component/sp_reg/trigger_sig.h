@@ -40,6 +40,9 @@ class TriggerSig : public TriggerSlots<HcpIdent, TriggerPair, 2, 1> {
   /// "'{owner name}': signal '{signal}' must be 1-bit, got {width}".
   void integrity_check(std::string_view owner_name, const ModelArena& arena, const HcpIdent& owner,
                        std::int32_t owner_width) const;
+  /// The same check, naming the owner by its global name; the name is
+  /// only written out when a signal fails.
+  void integrity_check(const ModelArena& arena, const HcpIdent& owner, std::int32_t owner_width) const;
 };
 
 }  // namespace velora
