@@ -347,15 +347,15 @@ class InternalRouter {
   };
 
   /// The components of other modules that the module's components read, in
-  /// ascending global id. Gathered one component at a time, so that only the
-  /// foreign ones are kept for the whole module (most reads stay inside it).
+  /// ascending global id. Reads are looked at as they are found and only the
+  /// foreign ones are kept (most reads stay inside the module).
   void gather_foreign_deps(const ArenaHandle& module) {
     clear_for_reuse(foreign_set_);
+    const auto keep_foreign = [&](const HcpIdent& dep) {
+      if (!(dep.parent_module == module)) foreign_set_.insert(dep);
+    };
     for_each_component(arena_, module, kLastReadingKind, [&](const HcpIdent& ident) {
-      clear_for_reuse(deps_);
-      arena_.take_hcp(ident, [&](const auto& hcp) { hcp.gather_dep_hcps(arena_, deps_); });
-      for (const HcpIdent& dep : deps_)
-        if (!(dep.parent_module == module)) foreign_set_.insert(dep);
+      arena_.take_hcp(ident, [&](const auto& hcp) { hcp.gather_dep_hcps(arena_, keep_foreign); });
     });
     foreign_.assign(foreign_set_.begin(), foreign_set_.end());
     std::sort(foreign_.begin(), foreign_.end(), [](const HcpIdent& a, const HcpIdent& b) {
@@ -467,7 +467,6 @@ class InternalRouter {
   std::int32_t width_ = 0;
 
   // per module
-  HcpIdentSet deps_;  // of one component
   HcpIdentSet foreign_set_;
   std::vector<HcpIdent> foreign_;
   HcpIdentMap remap_;

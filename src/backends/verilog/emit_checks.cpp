@@ -144,6 +144,16 @@ void check_reads(ModelArena& arena) {
   for (const ModuleIdent& reader : modules.order()) {
     const Module& m = arena.modules().get_linked(reader.ident_base.arena_handle);
     for_each_component(arena, m, HwComponentType::Reg, HwComponentType::Expression, [&](const HcpIdent& hcp) {
+      // Nearly always every read is fine: look at them as they come, without
+      // storing them. Only a component with a read to refuse gathers and
+      // orders its reads, so that the first refused one is reported.
+      bool fine = true;
+      const auto check = [&](const HcpIdent& dep) {
+        fine = fine && dep.ident_base.model_id() == arena.model_id() && dep.hw_type != HwComponentType::MemBlock &&
+               dep.hw_type != HwComponentType::MemBlockIndexer && modules.contains(dep.parent_module);
+      };
+      arena.visit_hcp(hcp, [&](const auto& rec) { rec.gather_dep_hcps(arena, check); });
+      if (fine) return;
       clear_for_reuse(deps);
       arena.visit_hcp(hcp, [&](const auto& rec) { rec.gather_dep_hcps(arena, deps); });
       sorted.assign(deps.begin(), deps.end());

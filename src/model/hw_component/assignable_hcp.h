@@ -55,7 +55,7 @@ struct AssignableHcp : HcpRecordBase {
   }
 
   /// Every component read by the events of the pool.
-  void gather_dep_hcps(ModelArena& arena, HcpIdentSet& out) const {
+  void gather_dep_hcps(ModelArena& arena, DepSink out) const {
     hcp_assign.update_pool.gather_dep_hcps(arena, out);
   }
   void remap_dep_hcps(const HcpIdentMap& map, ModelArena& arena) {

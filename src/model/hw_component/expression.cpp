@@ -8,9 +8,9 @@ NcpIdent Expression::do_asm(const HcpIdent&, const OptSlice&, std::int32_t, std:
   fatal("Expression::do_asm — not implemented");
 }
 
-void Expression::gather_dep_hcps(ModelArena& arena, HcpIdentSet& out) const {
-  if (a) out.insert(a->ident);
-  if (b) out.insert(b->ident);
+void Expression::gather_dep_hcps(ModelArena& arena, DepSink out) const {
+  if (a) out(a->ident);
+  if (b) out(b->ident);
   hcp_assign.update_pool.gather_dep_hcps(arena, out);
 }
 

@@ -32,7 +32,7 @@ struct Expression : AssignableHcp<Expression> {
   /// Fatal "Expression::do_asm — not implemented".
   [[noreturn]] NcpIdent do_asm(const HcpIdent&, const OptSlice&, std::int32_t, std::int32_t, ModelArena&);
   /// The operands, then the events of the pool.
-  void gather_dep_hcps(ModelArena& arena, HcpIdentSet& out) const;
+  void gather_dep_hcps(ModelArena& arena, DepSink out) const;
   void remap_dep_hcps(const HcpIdentMap& map, ModelArena& arena);
 };
 

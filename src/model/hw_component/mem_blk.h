@@ -35,7 +35,7 @@ struct MemBlk : HcpRecordBase {
                              std::optional<std::int32_t>, std::optional<ClockMode> clk_mode,
                              const std::optional<HcpIdent>& clk_src, ModelArena&);
 
-  void gather_dep_hcps(ModelArena& arena, HcpIdentSet& out) const {
+  void gather_dep_hcps(ModelArena& arena, DepSink out) const {
     hcp_assign.update_pool.gather_dep_hcps(arena, out);
   }
   void remap_dep_hcps(const HcpIdentMap& map, ModelArena& arena) {

@@ -8,8 +8,8 @@ MemEle::MemEle(bool is_user, const NameArg& name, const HcpIdent& mem_blk, const
   ident = HcpIdent(kType, is_user, name);
 }
 
-void MemEle::gather_dep_hcps(ModelArena& arena, HcpIdentSet& out) const {
-  out.insert(index_ident);
+void MemEle::gather_dep_hcps(ModelArena& arena, DepSink out) const {
+  out(index_ident);
   hcp_assign.update_pool.gather_dep_hcps(arena, out);
 }
 

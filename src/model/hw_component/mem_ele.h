@@ -24,7 +24,7 @@ struct MemEle : AssignableHcp<MemEle> {
   /// The index signal (which may live in another module and is then routed
   /// like every other read), then the events of the pool. The memory block
   /// is not a dependency: it always lives in the element's own module.
-  void gather_dep_hcps(ModelArena& arena, HcpIdentSet& out) const;
+  void gather_dep_hcps(ModelArena& arena, DepSink out) const;
   void remap_dep_hcps(const HcpIdentMap& map, ModelArena& arena);
 };
 

@@ -8,7 +8,9 @@
 
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <optional>
+#include <type_traits>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -67,6 +69,28 @@ struct HcpIdentHash {
 
 using HcpIdentSet = std::unordered_set<HcpIdent, HcpIdentHash>;
 using HcpIdentMap = std::unordered_map<HcpIdent, HcpIdent, HcpIdentHash>;
+
+/// Where a record reports the components it reads. A set collects them
+/// (each once); any other callable taking `const HcpIdent&` looks at each as
+/// it is found, with no storage, so a component may come more than once.
+/// The callable must outlive the call it is passed to.
+class DepSink {
+ public:
+  DepSink(HcpIdentSet& set) noexcept : target_(&set), call_(&insert_into) {}  // NOLINT: implicit, as a set was taken
+  template <class F>
+    requires(!std::is_same_v<std::remove_cvref_t<F>, DepSink> &&
+             !std::is_same_v<std::remove_cvref_t<F>, HcpIdentSet> && std::is_invocable_v<F&, const HcpIdent&>)
+  DepSink(F&& visit) noexcept  // NOLINT: implicit, like a function reference
+      : target_(const_cast<void*>(static_cast<const void*>(std::addressof(visit)))),
+        call_([](void* f, const HcpIdent& h) { (*static_cast<std::remove_reference_t<F>*>(f))(h); }) {}
+
+  void operator()(const HcpIdent& h) const { call_(target_, h); }
+
+ private:
+  static void insert_into(void* set, const HcpIdent& h) { static_cast<HcpIdentSet*>(set)->insert(h); }
+  void* target_;
+  void (*call_)(void*, const HcpIdent&);
+};
 
 /// Replaces `id` by its image when it is a key of `map`.
 inline void remap_ident(HcpIdent& id, const HcpIdentMap& map) {

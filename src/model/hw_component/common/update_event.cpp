@@ -28,7 +28,7 @@ bool is_joinable(const UeCommon& a, const UeCommon& b) {
 
 namespace {
 
-void gather_child(ModelArena& arena, const UpdateEventIdent& child, HcpIdentSet& out) {
+void gather_child(ModelArena& arena, const UpdateEventIdent& child, DepSink out) {
   arena.visit_ue(child, [&](const auto& ue) { ue.gather_dep_hcps(arena, out); });
 }
 
@@ -40,9 +40,9 @@ void remap_child(ModelArena& arena, const UpdateEventIdent& child, const HcpIden
 
 // ---- UeBasic
 
-void UeBasic::gather_dep_hcps(ModelArena&, HcpIdentSet& out) const {
-  out.insert(src);
-  if (common.clk_src) out.insert(*common.clk_src);
+void UeBasic::gather_dep_hcps(ModelArena&, DepSink out) const {
+  out(src);
+  if (common.clk_src) out(*common.clk_src);
 }
 
 void UeBasic::remap_dep_hcps(const HcpIdentMap& map, ModelArena&) {
@@ -52,7 +52,7 @@ void UeBasic::remap_dep_hcps(const HcpIdentMap& map, ModelArena&) {
 
 // ---- UeGrp
 
-void UeGrp::gather_dep_hcps(ModelArena& arena, HcpIdentSet& out) const {
+void UeGrp::gather_dep_hcps(ModelArena& arena, DepSink out) const {
   for (const UpdateEventIdent& child : children) gather_child(arena, child, out);
 }
 
@@ -70,9 +70,9 @@ void UeCond::add_entry(std::optional<HcpIdent> cond, OptUeIdent ue) {
   ues.push_back(ue);
 }
 
-void UeCond::gather_dep_hcps(ModelArena& arena, HcpIdentSet& out) const {
+void UeCond::gather_dep_hcps(ModelArena& arena, DepSink out) const {
   for (const auto& cond : conds)
-    if (cond) out.insert(*cond);
+    if (cond) out(*cond);
   for (const OptUeIdent& child : ues)
     if (child) gather_child(arena, *child, out);
 }
@@ -87,8 +87,8 @@ void UeCond::remap_dep_hcps(const HcpIdentMap& map, ModelArena& arena) {
 
 // ---- UeSwitch
 
-void UeSwitch::gather_dep_hcps(ModelArena& arena, HcpIdentSet& out) const {
-  out.insert(selector);
+void UeSwitch::gather_dep_hcps(ModelArena& arena, DepSink out) const {
+  out(selector);
   for (const OptUeIdent& child : sub_stmts)
     if (child) gather_child(arena, *child, out);
 }

@@ -133,7 +133,7 @@ struct UeBasic : UeRecordBase {
   static constexpr UeType kType = UeType::UE_BASIC;
   bool is_leaf() const { return true; }
   /// The source and the clock source.
-  void gather_dep_hcps(ModelArena& arena, HcpIdentSet& out) const;
+  void gather_dep_hcps(ModelArena& arena, DepSink out) const;
   void remap_dep_hcps(const HcpIdentMap& map, ModelArena& arena);
 };
 
@@ -143,7 +143,7 @@ struct UeGrp : UeRecordBase {
 
   static constexpr UeType kType = UeType::UE_GRP;
   bool is_leaf() const { return false; }
-  void gather_dep_hcps(ModelArena& arena, HcpIdentSet& out) const;
+  void gather_dep_hcps(ModelArena& arena, DepSink out) const;
   void remap_dep_hcps(const HcpIdentMap& map, ModelArena& arena);
 };
 
@@ -161,7 +161,7 @@ struct UeCond : UeRecordBase {
   /// Appends an entry; after an else entry this is fatal
   /// "assertion failed: !self.is_last_occure".
   void add_entry(std::optional<HcpIdent> cond, OptUeIdent ue);
-  void gather_dep_hcps(ModelArena& arena, HcpIdentSet& out) const;
+  void gather_dep_hcps(ModelArena& arena, DepSink out) const;
   void remap_dep_hcps(const HcpIdentMap& map, ModelArena& arena);
 };
 static_assert(sizeof(UeCond) == sizeof(UeRecordBase) + 96, "one entry inline, no heap block");
@@ -174,7 +174,7 @@ struct UeSwitch : UeRecordBase {
 
   static constexpr UeType kType = UeType::UE_SWITCH;
   bool is_leaf() const { return false; }
-  void gather_dep_hcps(ModelArena& arena, HcpIdentSet& out) const;
+  void gather_dep_hcps(ModelArena& arena, DepSink out) const;
   void remap_dep_hcps(const HcpIdentMap& map, ModelArena& arena);
 };
 

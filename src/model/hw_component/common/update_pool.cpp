@@ -26,7 +26,7 @@ void UpdatePool::sort_events(const ModelArena& arena) {
   for (std::size_t i = 0; i < keyed.size(); ++i) events_[i] = keyed[i].ue;
 }
 
-void UpdatePool::gather_dep_hcps(ModelArena& arena, HcpIdentSet& out) const {
+void UpdatePool::gather_dep_hcps(ModelArena& arena, DepSink out) const {
   for (const UpdateEventIdent& ue : events_) arena.visit_ue(ue, [&](const auto& e) { e.gather_dep_hcps(arena, out); });
 }
 

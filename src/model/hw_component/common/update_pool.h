@@ -33,7 +33,7 @@ class UpdatePool {
   /// keep insertion order.
   void sort_events(const ModelArena& arena);
   /// Adds what every event of the pool reads, in pool order.
-  void gather_dep_hcps(ModelArena& arena, HcpIdentSet& out) const;
+  void gather_dep_hcps(ModelArena& arena, DepSink out) const;
   /// Remaps the references of every event of the pool, in pool order.
   void remap_dep_hcps(const HcpIdentMap& map, ModelArena& arena);
 
