@@ -308,3 +308,26 @@ def test_a_read_of_a_module_not_under_the_top_is_refused(tmp_path, separate_root
                             f"MODULE_top_{top.global_id}, but MODULE_lost_{lost.global_id} is not under "
                             f"the top module MODULE_top_{top.global_id}")
     assert list(tmp_path.iterdir()) == []
+
+
+@pytest.mark.parametrize("first_read", ["low", "high"])
+def test_of_several_refused_reads_the_one_of_lowest_id_is_named(tmp_path, first_read):
+    # Reads are checked as they are found; the message still names the same
+    # read whatever order the register's assignments came in.
+    a = _velora.ModelArena()
+    top = a.mk_module("top")
+    a.track_module_at_com_init(top)
+    r = a.mk_reg("r", 8)
+    a.untrack_module_at_com_init(top)
+    lost = a.mk_module("lost")
+    a.track_module_at_com_init(lost)
+    low, high = a.mk_reg("low", 8), a.mk_reg("high", 8)
+    a.untrack_module_at_com_init(lost)
+    a.set_top_module(top)
+    for source in ([low, high] if first_read == "low" else [high, low]):
+        a.gen_basic_assign(r, source)
+    a.build_flow()
+    with pytest.raises(ValueError) as e:
+        _velora.BackendVerilog(a).emit(str(tmp_path), "top")
+    assert str(e.value).startswith(f"component REG_low_{low.global_id} of module MODULE_lost_{lost.global_id} "
+                                   f"is read by REG_r_{r.global_id} ")

@@ -497,6 +497,19 @@ TEST_F(Components, ExpressionDependenciesAreItsOperandsAndItsPool) {
   EXPECT_EQ(arena.hcps().get_as<Expression>(x, "test").a->ident, a2);
 }
 
+TEST_F(Components, ACallableSinkSeesEveryReadAsItComes) {
+  HcpIdent a = arena.make_wire(true, "a", 8);
+  HcpIdent s = arena.make_wire(true, "s", 8);
+  HcpIdent x = arena.make_expression(true, "x", LogicOp::ArithPlus, a, a, std::nullopt, std::nullopt);
+  arena.bind_src(x, s, std::nullopt, 0, 8, std::nullopt, std::nullopt, std::nullopt);
+  std::vector<HcpIdent> seen;
+  arena.take_hcp(x, [&](auto& h) { h.gather_dep_hcps(arena, [&](const HcpIdent& d) { seen.push_back(d); }); });
+  EXPECT_EQ(seen, (std::vector<HcpIdent>{a, a, s}));  // both operands, then the pool; nothing merged
+  HcpIdentSet set;
+  arena.take_hcp(x, [&](auto& h) { h.gather_dep_hcps(arena, set); });
+  EXPECT_EQ(set, (HcpIdentSet{a, s}));
+}
+
 TEST_F(Components, SortUpdateEventPoolSortsRegistersToMemElementsOnly) {
   HcpIdent r = arena.make_reg(true, "r", 8);
   HcpIdent g = arena.make_wire(false, "g", 8);
