@@ -6,6 +6,7 @@
 // switch pools (asm_meta_helper/) or handed to an assignment node.
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "model/common/identifier.h"
@@ -17,12 +18,41 @@ namespace velora {
 
 class ModelArena;
 
+/// A condition still to be applied to an assignment. Only array writes with
+/// an enable set one, so it is held out of line: one word in every record,
+/// a heap block in the few that have one. Copies are deep.
+class PendingCond {
+ public:
+  PendingCond() noexcept = default;
+  PendingCond(const PendingCond& other) : cond_(other.cond_ ? std::make_unique<HcpIdent>(*other.cond_) : nullptr) {}
+  PendingCond(PendingCond&&) noexcept = default;
+  PendingCond& operator=(const PendingCond& other) {
+    if (this != &other) cond_ = other.cond_ ? std::make_unique<HcpIdent>(*other.cond_) : nullptr;
+    return *this;
+  }
+  PendingCond& operator=(PendingCond&&) noexcept = default;
+  PendingCond& operator=(const HcpIdent& cond) {
+    cond_ = std::make_unique<HcpIdent>(cond);
+    return *this;
+  }
+  ~PendingCond() = default;
+
+  bool has_value() const noexcept { return cond_ != nullptr; }
+  explicit operator bool() const noexcept { return has_value(); }
+  const HcpIdent& operator*() const noexcept { return *cond_; }
+  const HcpIdent* operator->() const noexcept { return cond_.get(); }
+  void reset() noexcept { cond_.reset(); }
+
+ private:
+  std::unique_ptr<HcpIdent> cond_;
+};
+
 struct AssignMeta {
   /// The assigned component. The clock mode lives in the identifier's tail
   /// padding, which saves a word per record.
   [[no_unique_address]] HcpIdent des;
   ClockMode clk_mode = ClockMode::ClkUnused;
-  OptHcpIdent pending_pre_cond;              ///< a condition still to be applied
+  PendingCond pending_pre_cond;              ///< a condition still to be applied
   UpdateEventIdent ue;                       ///< the event that currently represents the assignment
   UpdateEventIdent first_ue;                 ///< the event the record was built with
 
@@ -35,6 +65,6 @@ struct AssignMeta {
   /// Wraps the current event in a one-entry conditional event on `cond`.
   void add_specific_pre_condition(const HcpIdent& cond, ModelArena& arena);
 };
-static_assert(sizeof(AssignMeta) == 128, "the clock mode shares the destination identifier's last word");
+static_assert(sizeof(AssignMeta) == 96, "the clock mode shares the destination identifier's last word");
 
 }  // namespace velora
