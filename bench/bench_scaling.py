@@ -7,7 +7,8 @@
          k is assigned the register of module k - 1, so routing makes an
          output port in k - 1 and an input port in k for each link
 
-Each design and size runs in a fresh interpreter. For each it reports the
+Each design and size runs in a fresh interpreter (three times below the
+largest size, keeping the least of each figure). For each it reports the
 wall time of building the model (the Python calls), of `build_flow` and of
 `emit` (into a temporary directory, removed afterwards), and the growth of
 the peak resident memory over the whole pipeline per element (register,
@@ -124,9 +125,15 @@ def main(argv):
         print(f"  {'N':>9}  {'build':>8}  {'build_flow':>10}  {'emit':>8}  {'peak RSS / element':>19}")
         rows = []
         for n in sizes:
-            out = subprocess.run([sys.executable, __file__, "--one", design, str(n)], capture_output=True,
-                                 text=True, check=True)
-            build, flow, emit, per = (float(x) for x in out.stdout.split())
+            # Phases of a few milliseconds vary by a factor of two from run
+            # to run; below the largest size each figure is the best of three.
+            runs = 3 if n < max(sizes) else 1
+            figures = []
+            for _ in range(runs):
+                out = subprocess.run([sys.executable, __file__, "--one", design, str(n)], capture_output=True,
+                                     text=True, check=True)
+                figures.append([float(x) for x in out.stdout.split()])
+            build, flow, emit, per = (min(column) for column in zip(*figures))
             rows.append((n, build, flow, emit))
             print(f"  {n:>9,}  {build:7.2f}s  {flow:9.2f}s  {emit:7.2f}s  {per:13.0f} bytes")
         for (n0, *t0), (n1, *t1) in zip(rows, rows[1:]):
