@@ -122,6 +122,12 @@ class SmallVec {
     std::destroy_n(data(), size_);
     size_ = 0;
   }
+  /// Removes the last element (the vector must not be empty); the buffer
+  /// stays as it is.
+  void pop_back() noexcept {
+    --size_;
+    std::destroy_at(data() + size_);
+  }
 
   friend bool operator==(const SmallVec& a, const SmallVec& b) {
     return std::equal(a.begin(), a.end(), b.begin(), b.end());

@@ -292,6 +292,41 @@ TEST_F(UpdateEvents, RemapReplacesReferencesInEveryChildAndOwnClock) {
   EXPECT_EQ(grp(g).get_clk_src_i(), clk2);
 }
 
+// Events nest as deeply as a design nests its conditional blocks; walking
+// them must not take native stack per level (this depth overflowed the
+// stack when the walks recursed).
+class DeepEvents : public UpdateEvents, public ::testing::WithParamInterface<UeType> {};
+
+TEST_P(DeepEvents, GatherAndRemapWalkAChainOfAnyDepth) {
+  constexpr int kDepth = 300000;
+  HcpIdent sel = arena.make_wire(true, "sel", 2);
+  HcpIdent src2 = arena.make_wire(true, "src2", 8);
+  UpdateEventIdent leaf = arena.make_ue_basic(src, 0, 8, 0, 8, 10, ClockMode::ClkFree, false, std::nullopt);
+  UpdateEventIdent cur = leaf;
+  for (int i = 0; i < kDepth; ++i) {
+    switch (GetParam()) {
+      case UeType::UE_COND: cur = arena.make_ue_cond({c1}, {cur}); break;
+      case UeType::UE_SWITCH: cur = arena.make_ue_switch(sel, {1}, {cur}); break;
+      default: cur = arena.make_ue_grp({cur}); break;
+    }
+  }
+  std::size_t reads = 0;
+  HcpIdent last;
+  arena.visit_ue(cur, [&](const auto& e) {
+    e.gather_dep_hcps(arena, [&](const HcpIdent& h) {
+      ++reads;
+      last = h;
+    });
+  });
+  EXPECT_EQ(reads, GetParam() == UeType::UE_GRP ? 1u : kDepth + 1u);  // one condition or selector per level
+  EXPECT_EQ(last, src);  // the leaf comes last: pre-order
+  arena.take_ue(cur, [&](auto& e) { e.remap_dep_hcps(HcpIdentMap{{src, src2}}, arena); });
+  EXPECT_EQ(basic(leaf).src, src2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, DeepEvents, ::testing::Values(UeType::UE_COND, UeType::UE_SWITCH, UeType::UE_GRP),
+                         [](const auto& info) { return std::string(ue_type_text(info.param)); });
+
 TEST_F(UpdateEvents, ReadingATakenEventSlotFailsAndTheEventComesBack) {
   UpdateEventIdent ue = free_event(src, 8, 40);
   arena.take_ue(ue, [&](auto& e) {

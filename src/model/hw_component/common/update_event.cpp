@@ -1,10 +1,12 @@
 #include "model/hw_component/common/update_event.h"
 
 #include <array>
+#include <type_traits>
 
 #include "common/error.h"
 #include "model/model_arena.h"
 #include "model/hw_component/common/event_store.h"
+#include "util/containers/small_vec.h"
 #include "util/math/decimal.h"
 
 namespace velora {
@@ -26,40 +28,100 @@ bool is_joinable(const UeCommon& a, const UeCommon& b) {
   return a.priority == b.priority && a.clk_mode == b.clk_mode && a.clk_src == b.clk_src;
 }
 
+// Events nest as deeply as a design nests its conditional blocks, so the
+// walks over an event's subtree keep their own stack instead of recursing.
+// Each event contributes its own reads first, then its children in order
+// (children are pushed in reverse so the first comes off the stack first):
+// the same pre-order a recursive walk gives.
 namespace {
 
-void gather_child(ModelArena& arena, const UpdateEventIdent& child, DepSink out) {
-  arena.visit_ue(child, [&](const auto& ue) { ue.gather_dep_hcps(arena, out); });
+using EventStack = SmallVec<UpdateEventIdent, 16>;
+
+template <class Seq>
+void push_reversed(const Seq& children, EventStack& stack) {
+  for (std::size_t i = children.size(); i-- > 0;) {
+    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(children[i])>, OptUeIdent>) {
+      if (children[i]) stack.push_back(*children[i]);
+    } else {
+      stack.push_back(children[i]);
+    }
+  }
 }
 
-void remap_child(ModelArena& arena, const UpdateEventIdent& child, const HcpIdentMap& map) {
-  arena.take_ue(child, [&](auto& ue) { ue.remap_dep_hcps(map, arena); });
+void push_children(const UeBasic&, EventStack&) {}
+void push_children(const UeGrp& e, EventStack& stack) { push_reversed(e.children, stack); }
+void push_children(const UeCond& e, EventStack& stack) { push_reversed(e.ues, stack); }
+void push_children(const UeSwitch& e, EventStack& stack) { push_reversed(e.sub_stmts, stack); }
+
+void gather_own(const UeBasic& e, DepSink out) {
+  out(e.src);
+  if (e.common.clk_src) out(*e.common.clk_src);
+}
+void gather_own(const UeGrp&, DepSink) {}
+void gather_own(const UeCond& e, DepSink out) {
+  for (const auto& cond : e.conds)
+    if (cond) out(*cond);
+}
+void gather_own(const UeSwitch& e, DepSink out) { out(e.selector); }
+
+void remap_own(UeBasic& e, const HcpIdentMap& map) {
+  remap_ident(e.src, map);
+  e.remap_clk_src(map);
+}
+void remap_own(UeGrp& e, const HcpIdentMap& map) { e.remap_clk_src(map); }
+void remap_own(UeCond& e, const HcpIdentMap& map) {
+  for (auto& cond : e.conds)
+    if (cond) remap_ident(*cond, map);
+  e.remap_clk_src(map);
+}
+void remap_own(UeSwitch& e, const HcpIdentMap& map) {
+  remap_ident(e.selector, map);
+  e.remap_clk_src(map);
+}
+
+template <class E>
+void gather_subtree(ModelArena& arena, const E& root, DepSink out) {
+  gather_own(root, out);
+  EventStack stack;
+  push_children(root, stack);
+  while (!stack.empty()) {
+    const UpdateEventIdent next = stack.back();
+    stack.pop_back();
+    arena.visit_ue(next, [&](const auto& e) {
+      gather_own(e, out);
+      push_children(e, stack);
+    });
+  }
+}
+
+// Each event is taken out of its slot only while its own references are
+// replaced; its children are visited after it has gone back.
+template <class E>
+void remap_subtree(ModelArena& arena, E& root, const HcpIdentMap& map) {
+  remap_own(root, map);
+  EventStack stack;
+  push_children(root, stack);
+  while (!stack.empty()) {
+    const UpdateEventIdent next = stack.back();
+    stack.pop_back();
+    arena.take_ue(next, [&](auto& e) {
+      remap_own(e, map);
+      push_children(e, stack);
+    });
+  }
 }
 
 }  // namespace
 
 // ---- UeBasic
 
-void UeBasic::gather_dep_hcps(ModelArena&, DepSink out) const {
-  out(src);
-  if (common.clk_src) out(*common.clk_src);
-}
-
-void UeBasic::remap_dep_hcps(const HcpIdentMap& map, ModelArena&) {
-  remap_ident(src, map);
-  remap_clk_src(map);
-}
+void UeBasic::gather_dep_hcps(ModelArena& arena, DepSink out) const { gather_subtree(arena, *this, out); }
+void UeBasic::remap_dep_hcps(const HcpIdentMap& map, ModelArena& arena) { remap_subtree(arena, *this, map); }
 
 // ---- UeGrp
 
-void UeGrp::gather_dep_hcps(ModelArena& arena, DepSink out) const {
-  for (const UpdateEventIdent& child : children) gather_child(arena, child, out);
-}
-
-void UeGrp::remap_dep_hcps(const HcpIdentMap& map, ModelArena& arena) {
-  for (const UpdateEventIdent& child : children) remap_child(arena, child, map);
-  remap_clk_src(map);
-}
+void UeGrp::gather_dep_hcps(ModelArena& arena, DepSink out) const { gather_subtree(arena, *this, out); }
+void UeGrp::remap_dep_hcps(const HcpIdentMap& map, ModelArena& arena) { remap_subtree(arena, *this, map); }
 
 // ---- UeCond
 
@@ -70,34 +132,12 @@ void UeCond::add_entry(std::optional<HcpIdent> cond, OptUeIdent ue) {
   ues.push_back(ue);
 }
 
-void UeCond::gather_dep_hcps(ModelArena& arena, DepSink out) const {
-  for (const auto& cond : conds)
-    if (cond) out(*cond);
-  for (const OptUeIdent& child : ues)
-    if (child) gather_child(arena, *child, out);
-}
-
-void UeCond::remap_dep_hcps(const HcpIdentMap& map, ModelArena& arena) {
-  for (auto& cond : conds)
-    if (cond) remap_ident(*cond, map);
-  for (const OptUeIdent& child : ues)
-    if (child) remap_child(arena, *child, map);
-  remap_clk_src(map);
-}
+void UeCond::gather_dep_hcps(ModelArena& arena, DepSink out) const { gather_subtree(arena, *this, out); }
+void UeCond::remap_dep_hcps(const HcpIdentMap& map, ModelArena& arena) { remap_subtree(arena, *this, map); }
 
 // ---- UeSwitch
 
-void UeSwitch::gather_dep_hcps(ModelArena& arena, DepSink out) const {
-  out(selector);
-  for (const OptUeIdent& child : sub_stmts)
-    if (child) gather_child(arena, *child, out);
-}
-
-void UeSwitch::remap_dep_hcps(const HcpIdentMap& map, ModelArena& arena) {
-  remap_ident(selector, map);
-  for (const OptUeIdent& child : sub_stmts)
-    if (child) remap_child(arena, *child, map);
-  remap_clk_src(map);
-}
+void UeSwitch::gather_dep_hcps(ModelArena& arena, DepSink out) const { gather_subtree(arena, *this, out); }
+void UeSwitch::remap_dep_hcps(const HcpIdentMap& map, ModelArena& arena) { remap_subtree(arena, *this, map); }
 
 }  // namespace velora
