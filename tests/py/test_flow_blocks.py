@@ -3,6 +3,7 @@ import pytest
 
 import _velora
 from conftest import fatal
+from verilog_tools import emit
 
 
 @pytest.fixture
@@ -122,6 +123,40 @@ def test_build_flow_errors(arena):
     with pytest.raises(BaseException) as e:
         arena.build_flow()
     assert fatal(e) == "top module start node must not be set before build_flow"
+
+
+@pytest.mark.parametrize("left", ["open_sequence", "chain_head_awaiting_continuation"])
+def test_build_flow_refuses_blocks_left_on_the_stack_and_changes_nothing(flow_arena, tmp_path, left):
+    """Regression: a block never closed (or a zif chain never ended by
+    finalize_flow_procedure) had joined no module, and build_flow dropped
+    its assignments without a word."""
+    a, top, r = flow_arena
+    c = None
+    if left == "open_sequence":
+        b = a.mk_flow_block_seq("s")
+    else:
+        a.untrack_module_at_flow_init(top)
+        a.track_module_at_com_init(top)
+        c = a.mk_wire("c", 1)
+        a.untrack_module_at_com_init(top)
+        a.track_module_at_flow_init(top)
+        b = a.mk_flow_block_zif("z", c)
+    a.initialize_flow_block(b)
+    a.gen_basic_assign(r, 7)
+    if c is not None:
+        a.finalize_flow_block(b)  # the head waits for a zelif or zelse
+    with pytest.raises(ValueError) as e:
+        a.build_flow()
+    assert str(e.value) == ("build_flow: 1 flow block(s) not yet closed; close every block and call "
+                            "finalize_flow_procedure first")
+    if c is None:
+        a.finalize_flow_block(b)
+    a.finalize_flow_procedure()
+    a.untrack_module_at_flow_init(top)
+    a.build_flow()
+    name = a.hcp_verilog_name(r)
+    (f,) = emit(a, tmp_path)
+    assert f"{name}[7:0] <= " in f.read_text()
 
 
 def test_nested_design_across_modules_compiles(arena):

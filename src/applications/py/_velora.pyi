@@ -259,7 +259,8 @@ class ModelArena:
         parallel block (Parallel when none is open)."""
     def build_flow(self) -> None:
         """Compiles the flow blocks of every module, from the top module down, into
-        control hardware (once per model). Returns None."""
+        control hardware (once per model). Every block must be closed and the
+        flow procedure finished first (ValueError otherwise). Returns None."""
     def mk_flow_block_seq(self, name: str) -> FlowBlockIdent:
         """Creates a sequence: its steps run one after another, one cycle per
         assignment or zero-cycle block. Returns its FlowBlockIdent."""

@@ -194,6 +194,11 @@ void build_flow_as_top_module(Module& module, ModelArena& arena) {
 
 void ModelArena::build_flow() {
   if (!top_module) fatal("build_flow: no top module set");
+  // A block still on the stack has not joined any module: compiling now
+  // would silently leave its assignments out of the design.
+  if (!flow_block_stack.empty())
+    value_error("build_flow: " + std::to_string(flow_block_stack.size()) +
+                " flow block(s) not yet closed; close every block and call finalize_flow_procedure first");
   auto top = modules().take(*top_module);
   build_flow_as_top_module(*top, *this);
   flow_built = true;

@@ -136,7 +136,8 @@ constexpr MethodDoc kDocs[] = {
      "parallel block (Parallel when none is open)."},
     {"build_flow",
      "Compiles the flow blocks of every module, from the top module down, into\n"
-     "control hardware (once per model). Returns None."},
+     "control hardware (once per model). Every block must be closed and the\n"
+     "flow procedure finished first (ValueError otherwise). Returns None."},
     {"mk_flow_block_seq",
      "Creates a sequence: its steps run one after another, one cycle per\n"
      "assignment or zero-cycle block. Returns its FlowBlockIdent."},
