@@ -9,13 +9,13 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <vector>
 
 #include "model/common/identifier.h"
 #include "model/common/trigger_slots.h"
 #include "model/hw_component/common/hcp_ident.h"
+#include "util/containers/deep_box.h"
 
 namespace velora {
 
@@ -64,15 +64,6 @@ class NodeTriggers {
   using Slots = TriggerSlots<NcpIdent, DependEntry, 2, 1>;
   using DependList = TriggerList<DependEntry, 1>;
 
-  NodeTriggers() noexcept = default;
-  NodeTriggers(const NodeTriggers& other) : slots_(other.slots_ ? std::make_unique<Slots>(*other.slots_) : nullptr) {}
-  NodeTriggers(NodeTriggers&&) noexcept = default;
-  NodeTriggers& operator=(const NodeTriggers& other) {
-    if (this != &other) slots_ = other.slots_ ? std::make_unique<Slots>(*other.slots_) : nullptr;
-    return *this;
-  }
-  NodeTriggers& operator=(NodeTriggers&&) noexcept = default;
-  ~NodeTriggers() = default;
 
   std::optional<NcpIdent> get(TriggerSlot slot) const { return slots_ ? slots_->get(slot) : std::nullopt; }
   bool has(TriggerSlot slot) const { return slots_ && slots_->has(slot); }
@@ -103,10 +94,9 @@ class NodeTriggers {
  private:
   static const DependList kNoDepends;
   Slots& lists() {
-    if (!slots_) slots_ = std::make_unique<Slots>();
-    return *slots_;
+    return slots_ ? *slots_ : slots_.emplace();
   }
-  std::unique_ptr<Slots> slots_;
+  DeepBox<Slots> slots_;
 };
 static_assert(sizeof(NodeTriggers) == sizeof(void*), "a node without triggers keeps one word for them");
 

@@ -6,13 +6,13 @@
 // switch pools (asm_meta_helper/) or handed to an assignment node.
 #pragma once
 
-#include <memory>
 #include <optional>
 
 #include "model/common/identifier.h"
 #include "model/controller/clock_mode.h"
 #include "model/hw_component/common/hcp_ident.h"
 #include "model/hw_component/common/update_event.h"
+#include "util/containers/deep_box.h"
 
 namespace velora {
 
@@ -23,28 +23,19 @@ class ModelArena;
 /// a heap block in the few that have one. Copies are deep.
 class PendingCond {
  public:
-  PendingCond() noexcept = default;
-  PendingCond(const PendingCond& other) : cond_(other.cond_ ? std::make_unique<HcpIdent>(*other.cond_) : nullptr) {}
-  PendingCond(PendingCond&&) noexcept = default;
-  PendingCond& operator=(const PendingCond& other) {
-    if (this != &other) cond_ = other.cond_ ? std::make_unique<HcpIdent>(*other.cond_) : nullptr;
-    return *this;
-  }
-  PendingCond& operator=(PendingCond&&) noexcept = default;
   PendingCond& operator=(const HcpIdent& cond) {
-    cond_ = std::make_unique<HcpIdent>(cond);
+    cond_.emplace(cond);
     return *this;
   }
-  ~PendingCond() = default;
 
-  bool has_value() const noexcept { return cond_ != nullptr; }
+  bool has_value() const noexcept { return static_cast<bool>(cond_); }
   explicit operator bool() const noexcept { return has_value(); }
   const HcpIdent& operator*() const noexcept { return *cond_; }
   const HcpIdent* operator->() const noexcept { return cond_.get(); }
   void reset() noexcept { cond_.reset(); }
 
  private:
-  std::unique_ptr<HcpIdent> cond_;
+  DeepBox<HcpIdent> cond_;
 };
 
 struct AssignMeta {
