@@ -64,7 +64,6 @@ class NodeTriggers {
   using Slots = TriggerSlots<NcpIdent, DependEntry, 2, 1>;
   using DependList = TriggerList<DependEntry, 1>;
 
-
   std::optional<NcpIdent> get(TriggerSlot slot) const { return slots_ ? slots_->get(slot) : std::nullopt; }
   bool has(TriggerSlot slot) const { return slots_ && slots_->has(slot); }
   /// Overwrites the slot; an absent value clears it (and allocates nothing).

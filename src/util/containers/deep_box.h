@@ -25,7 +25,7 @@ class DeepBox {
   T* get() const noexcept { return p_.get(); }
   T& operator*() const noexcept { return *p_; }
   T* operator->() const noexcept { return p_.get(); }
-  /// Stores `value`, replacing the one held.
+  /// Builds a value from `args`, replacing the one held.
   template <class... Args>
   T& emplace(Args&&... args) {
     p_ = std::make_unique<T>(std::forward<Args>(args)...);

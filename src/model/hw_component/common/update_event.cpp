@@ -79,19 +79,28 @@ void remap_own(UeSwitch& e, const HcpIdentMap& map) {
   e.remap_clk_src(map);
 }
 
-template <class E>
-void gather_subtree(ModelArena& arena, const E& root, DepSink out) {
-  gather_own(root, out);
+// Runs `step(next, stack)` on every event below `root`, in pre-order; the
+// step handles the event and pushes its children.
+template <class E, class Step>
+void walk_below(const E& root, Step step) {
   EventStack stack;
   push_children(root, stack);
   while (!stack.empty()) {
     const UpdateEventIdent next = stack.back();
     stack.pop_back();
+    step(next, stack);
+  }
+}
+
+template <class E>
+void gather_subtree(ModelArena& arena, const E& root, DepSink out) {
+  gather_own(root, out);
+  walk_below(root, [&](const UpdateEventIdent& next, EventStack& stack) {
     arena.visit_ue(next, [&](const auto& e) {
       gather_own(e, out);
       push_children(e, stack);
     });
-  }
+  });
 }
 
 // Each event is taken out of its slot only while its own references are
@@ -99,24 +108,21 @@ void gather_subtree(ModelArena& arena, const E& root, DepSink out) {
 template <class E>
 void remap_subtree(ModelArena& arena, E& root, const HcpIdentMap& map) {
   remap_own(root, map);
-  EventStack stack;
-  push_children(root, stack);
-  while (!stack.empty()) {
-    const UpdateEventIdent next = stack.back();
-    stack.pop_back();
+  walk_below(root, [&](const UpdateEventIdent& next, EventStack& stack) {
     arena.take_ue(next, [&](auto& e) {
       remap_own(e, map);
       push_children(e, stack);
     });
-  }
+  });
 }
 
 }  // namespace
 
 // ---- UeBasic
 
-void UeBasic::gather_dep_hcps(ModelArena& arena, DepSink out) const { gather_subtree(arena, *this, out); }
-void UeBasic::remap_dep_hcps(const HcpIdentMap& map, ModelArena& arena) { remap_subtree(arena, *this, map); }
+// A leaf: its own reads, no walk.
+void UeBasic::gather_dep_hcps(ModelArena&, DepSink out) const { gather_own(*this, out); }
+void UeBasic::remap_dep_hcps(const HcpIdentMap& map, ModelArena&) { remap_own(*this, map); }
 
 // ---- UeGrp
 
