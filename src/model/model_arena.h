@@ -30,6 +30,7 @@
 #include "model/hw_component/common/operation.h"
 #include "model/hw_component/common/slice.h"
 #include "model/hw_component/common/update_event.h"
+#include "model/nodes/grant_paths.h"
 #include "util/func/function_ref.h"
 
 namespace velora {
@@ -130,6 +131,8 @@ class ModelArena {
   /// Set once emission has routed the cross-module signals: routing
   /// rewrites the model and runs once per model.
   bool io_routed = false;
+  /// The zync exits and pipeline entrances of the flow being compiled.
+  GrantPaths grant_paths;
 
   // ---- modules and the module trace stack
   /// Creates a module whose parent and depth come from the module trace stack.

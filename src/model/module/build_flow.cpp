@@ -19,8 +19,9 @@
 // module trace stack names it in stage FlowBlockBuild. Sub-modules are
 // compiled one after the other from an explicit work list, so a deep module
 // hierarchy costs no C stack.
-// Arbiters are built last, once the flow blocks of every module are
-// compiled: a pipeline block in any module may set the master acknowledge of
+// Once the flow blocks of every module are compiled, the pipeline entrances
+// get their deferred final assignment (pipeline_entrances.h), each with its
+// own module current. Arbiters are built last: a pipeline block in any module may set the master acknowledge of
 // an arbiter of any other module. Each is built with its own module current
 // (in stage FlowBlockBuild), and what it generates joins that module. Its
 // wires already have their defaults (the lowest priority), so the events the
@@ -33,6 +34,7 @@
 #include "common/error.h"
 #include "model/complex_hardware/common/ccp_base.h"
 #include "model/flow_block/common/flow_block.h"
+#include "model/flow_block/pipeline/pipeline_entrances.h"
 #include "model/hw_component/component_store.h"
 #include "model/model_arena.h"
 #include "model/module/module_store.h"
@@ -127,21 +129,22 @@ void compile_module(Module& module, ModelArena& arena, const NcpIdent& start, co
   register_pending_into(arena, module);
 }
 
-/// Builds `arbiter` with its own module current; what it makes joins that
-/// module (`root`, which is out of its group, or one found in the group).
-void build_arbiter(ModelArena& arena, Module& root, const CcpIdent& arbiter) {
-  const auto build_in = [&](Module& module) {
-    arena.module_stack.push_back({module.module_ident, ModuleInitStage::FlowBlockBuild});
-    arena.take_ccp(arbiter, [&](CcpBase& c) { c.build(arena); });
+/// Runs `work` with the module of handle `module` current; what it makes
+/// joins that module (`root`, which is out of its group, or one found in the
+/// group).
+void in_module(ModelArena& arena, Module& root, const ArenaHandle& module, FunctionRef<void()> work) {
+  const auto run_in = [&](Module& m) {
+    arena.module_stack.push_back({m.module_ident, ModuleInitStage::FlowBlockBuild});
+    work();
     pop_module_stack(arena);
-    register_pending_into(arena, module);
+    register_pending_into(arena, m);
   };
-  if (arbiter.parent_module == root.module_ident.ident_base.arena_handle) {
-    build_in(root);
+  if (module == root.module_ident.ident_base.arena_handle) {
+    run_in(root);
     return;
   }
-  auto module = arena.modules().take_linked(arbiter.parent_module);
-  build_in(*module);
+  auto taken = arena.modules().take_linked(module);
+  run_in(*taken);
 }
 
 }  // namespace
@@ -175,7 +178,11 @@ void build_flow_base(Module& module, ModelArena& arena, const NcpIdent& start, c
     compile_module(*taken, arena, start, clk, mrst, arbiters);
     todo.insert(todo.end(), taken->sub_modules.rbegin(), taken->sub_modules.rend());
   }
-  for (const CcpIdent& arbiter : arbiters) build_arbiter(arena, module, arbiter);
+  assign_pipeline_entrances(arena, [&](const ModuleIdent& m, FunctionRef<void()> work) {
+    in_module(arena, module, m.ident_base.arena_handle, work);
+  });
+  for (const CcpIdent& arbiter : arbiters)
+    in_module(arena, module, arbiter.parent_module, [&] { arena.take_ccp(arbiter, [&](CcpBase& c) { c.build(arena); }); });
 }
 
 void build_flow_as_top_module(Module& module, ModelArena& arena) {

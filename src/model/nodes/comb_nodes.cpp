@@ -7,6 +7,14 @@
 namespace velora {
 
 void PseudoNode::assign_final(ModelArena& arena) {
+  if (role == PseudoRole::Entrance) {
+    arena.grant_paths.defer(ident, arena.current_module_entry().module);
+    return;
+  }
+  join(arena);
+}
+
+void PseudoNode::join(ModelArena& arena) {
   if (triggers.depends().empty()) fatal("PseudoNode requires at least one depend node");
   std::optional<HcpIdent> acc;
   for (const DependEntry& d : triggers.depends()) {

@@ -9,6 +9,16 @@
 
 namespace velora {
 
+/// What a join is besides a join (see grant_paths.h).
+enum class PseudoRole : std::uint8_t {
+  Plain,
+  /// A zync's exit: its condition is the zync's grant.
+  GrantExit,
+  /// A pipeline's entrance: its final assignment is deferred until every
+  /// flow block is compiled.
+  Entrance,
+};
+
 /// The join (OR, or AND) of (predecessor exit AND condition) over its depend
 /// entries, in one expression that exists from creation on, so successors
 /// can read it before the node is final.
@@ -18,6 +28,7 @@ class PseudoNode final : public TriggeredNode {
   HcpIdent join_expr;  ///< "pseudo_init_expr"
   std::int32_t width = 0;
   LogicOp join_op = LogicOp::BitwiseOr;
+  PseudoRole role = PseudoRole::Plain;
 
   PseudoNode() = default;
   PseudoNode(const NcpIdent& id, const HcpIdent& expr, std::int32_t w, LogicOp op)
@@ -27,8 +38,12 @@ class PseudoNode final : public TriggeredNode {
 
   ClockMode get_clock_mode() const override { return ClockMode::ClkFree; }
   void assign_prelim(ModelArena&) override {}
-  /// Needs a depend entry ("PseudoNode requires at least one depend node").
+  /// `join`; for an entrance, deferred: recorded in the arena's grant paths
+  /// with the current module.
   void assign_final(ModelArena& arena) override;
+  /// Assigns the join expression. Needs a depend entry ("PseudoNode requires
+  /// at least one depend node").
+  void join(ModelArena& arena);
   HcpIdent get_exit_opr() const override { return join_expr; }
   std::int32_t get_cycle_used() const override { return 0; }
   bool is_state_full_node() const override { return false; }

@@ -85,6 +85,8 @@ class NodeTriggers {
   void add_depend(const NcpIdent& pred, const std::optional<HcpIdent>& cond) {
     lists().depends.push_back({pred, cond});
   }
+  /// Overwrites depend entry `i` (which must exist).
+  void replace_depend(std::size_t i, const DependEntry& entry) { lists().depends[i] = entry; }
 
   /// Copies hold, int_reset, mrst and clk of `ext` (absent values clear
   /// present ones); int_start only when `with_start`; never the depend list.

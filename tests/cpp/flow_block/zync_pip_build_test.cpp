@@ -357,5 +357,63 @@ TEST_F(ArbBlocks, ArbiterIsBuiltAfterEveryModuleAndIntoItsOwnModule) {
   EXPECT_TRUE(holds(sub, ("pip_no_mreq_" + gid(p)).c_str()));
 }
 
+// A stage whose body ends with a handover to another stage: when the other
+// stage hands back (a ring), each entrance would follow a grant that follows
+// it; both back edges then pass through states, made with each stage's own
+// module current. Without the ring the entrance keeps the body's exit.
+class StageRing : public ArbBlocks, public ::testing::WithParamInterface<bool> {
+ protected:
+  /// A stage on `own` whose body is an assignment and, with `hand_to`, a zync on it.
+  FlowBlockIdent stage(const CcpIdent& own, std::optional<CcpIdent> hand_to) {
+    const FlowBlockIdent p = open(make_flow_block_pip(arena, "p", own, 3, true, false));
+    const FlowBlockIdent s = open_seq("body");
+    assign(0);
+    if (hand_to) zync({{*hand_to, 10, false, std::nullopt}}, false);
+    close(s);
+    close(p);
+    return p;
+  }
+};
+
+TEST_P(StageRing, BackEdgesPassThroughStatesOnlyInARing) {
+  const bool ring = GetParam();
+  arena.untrack_module_at_flow_init(top);
+  arena.track_module_at_com_init(top);
+  const ModuleIdent sub = arena.mk_module(true, "sub");
+  arena.track_module_at_com_init(sub);
+  arena.untrack_module_at_com_init(sub);
+  arena.untrack_module_at_com_init(top);
+  arena.track_module_at_flow_init(top);
+  const FlowBlockIdent first = stage(a0, a1);
+  arena.untrack_module_at_flow_init(top);
+  arena.track_module_at_flow_init(sub);
+  const FlowBlockIdent second = stage(a1, ring ? std::optional<CcpIdent>(a0) : std::nullopt);
+  arena.untrack_module_at_flow_init(sub);
+  arena.build_flow();
+
+  for (const auto& [p, m] : {std::pair{first, top}, std::pair{second, sub}}) {
+    const NcpIdent entrance = summary(p).entry_nodes().at(0);
+    const NcpIdent back = depends(entrance).at(0).pred;
+    const NodeWrap body = summary(base(p).sub_blocks_i.at(0));
+    const std::string reg = "pip_back_" + gid(p) + "_ST";
+    const auto listed_here = [&](const ModuleIdent& where) {
+      for (const HcpIdent& r : listed(module_of(where), HwComponentType::StateReg))
+        if (rel(r) == reg) return true;
+      return false;
+    };
+    EXPECT_EQ(!ring, same(back, body.exit_node())) << gid(p);
+    if (ring) {
+      EXPECT_EQ(rel(back), "pip_back_" + gid(p));
+      EXPECT_TRUE(same(depends(back).at(0).pred, body.exit_node()));
+      EXPECT_TRUE(listed_here(m)) << reg;
+      EXPECT_FALSE(listed_here(m == top ? sub : top)) << reg;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, StageRing, ::testing::Bool(), [](const auto& info) {
+  return info.param ? "Ring" : "OneWay";
+});
+
 }  // namespace
 }  // namespace velora::flow_test

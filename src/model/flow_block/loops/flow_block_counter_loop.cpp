@@ -83,7 +83,7 @@ void FlowBlockCounterLoop::build_hw_component(ModelArena& arena) {
 
   const HcpIdent not_last =
       ctrl_hw::make_expr_single(arena, "cloop_not_last_" + gid, LogicOp::BitwiseInvr, at_last, std::nullopt);
-  const loop_detail::BackEdge back = loop_detail::make_back_edge(arena, base, body, not_last, "cloop_back_" + gid);
+  const BackEdge back = loop_detail::make_back_edge(arena, base, body, not_last, "cloop_back_" + gid);
   back_state = back.state;
   arena.get_ncp_node_mut(loop).add_depend_node(back.pred, back.cond);
   for (const NcpIdent& entry : body.entry_nodes()) arena.get_ncp_node_mut(entry).add_depend_node(loop, {});

@@ -44,7 +44,7 @@ void FlowBlockDoWhile::build_hw_component(ModelArena& arena) {
   const NodeWrap body = loop_detail::body_summary(arena, base);
   if (std::optional<NcpIdent> start = base.int_start_node())
     for (const NcpIdent& entry : body.entry_nodes()) arena.get_ncp_node_mut(entry).add_depend_node(*start, {});
-  const loop_detail::BackEdge back = loop_detail::make_back_edge(arena, base, body, cond, "dowhile_back_" + gid);
+  const BackEdge back = loop_detail::make_back_edge(arena, base, body, cond, "dowhile_back_" + gid);
   back_state = back.state;
   for (const NcpIdent& entry : body.entry_nodes())
     arena.get_ncp_node_mut(entry).add_depend_node(back.pred, back.cond);

@@ -60,7 +60,7 @@ void FlowBlockWhile::build_hw_component(ModelArena& arena) {
   if (sequential) {
     arena.get_ncp_node_mut(head).add_depend_node(body.exit_node(), {});
   } else {
-    const loop_detail::BackEdge back =
+    const BackEdge back =
         loop_detail::make_back_edge(arena, base, body, std::nullopt, "cwhile_back_" + gid);
     arena.get_ncp_node_mut(head).add_depend_node(back.pred, back.cond);
     back_state = back.state;

@@ -11,8 +11,14 @@
 //    acknowledged only in a cycle in which the stage accepts work.
 // 4. The block never exits: its exit is "pip_dummy_exit_{G}", an operator
 //    node over the constant 0 "pip_zero_{G}".
-// E's final assignment is left to whoever enters the block; W and the body's
-// entries are assigned here. Before the common build the block adopts the
+// 5. When the body can finish in the cycle it starts, the back edge from B's
+//    exit to E passes through the state "pip_back_{G}" (back_edge.h): the
+//    body starts again one cycle after it ends.
+// 6. E is recorded as the arbiter's entrance (grant_paths.h): its final
+//    assignment, asked for by whoever enters the block, is deferred until
+//    every flow block is compiled, when the predecessors through which a
+//    zync's grant would close a loop get states of their own
+//    (pipeline_entrances.h). W and the body's entries are assigned here. Before the common build the block adopts the
 // arbiter's user hold and reset (and the reset as start with auto_restart).
 #include "model/flow_block/pipeline/flow_block_pip.h"
 
@@ -21,11 +27,14 @@
 #include "common/error.h"
 #include "model/complex_hardware/arb/arb.h"
 #include "model/complex_hardware/common/ccp_store.h"
+#include "model/flow_block/common/back_edge.h"
 #include "model/flow_block/common/flow_block_store.h"
 #include "model/flow_block/cond/flow_block_branch.h"
 #include "model/hw_component/sp_reg/ctrl_hw.h"
 #include "model/model_arena.h"
+#include "model/nodes/comb_nodes.h"
 #include "model/nodes/ncp_node.h"
+#include "model/nodes/node_store.h"
 
 namespace velora {
 
@@ -48,6 +57,7 @@ constexpr const char* kWaitName = "pip_wait4syn_";
 constexpr const char* kEntranceName = "pip_entrance_";
 constexpr const char* kZeroName = "pip_zero_";
 constexpr const char* kDummyExitName = "pip_dummy_exit_";
+constexpr const char* kBackName = "pip_back_";  // also pipeline_entrances.cpp
 
 }  // namespace
 
@@ -106,14 +116,18 @@ void FlowBlockPip::build_hw_component(ModelArena& arena) {
   base.generated_nodes.push_back(wait);
   const NcpIdent entrance = arena.make_pseudo_node(std::string(kEntranceName) + g, 1, LogicOp::BitwiseOr);
   arena.get_ncp_node_mut(entrance).fill_ext_node(base.ext_nodes, false);
+  arena.nodes().get_as_mut<PseudoNode>(entrance, "pipeline").role = PseudoRole::Entrance;
+  arena.grant_paths.add_entrance(entrance, arb, base.ident.ident_base.global_id);
   base.generated_nodes.push_back(entrance);
 
   const NodeWrap body = timed_body_summary(arena, base, kBodyRules);
+  const BackEdge back = make_back_edge(arena, base, body, std::nullopt, std::string(kBackName) + g,
+                                       can_finish_in_entry_cycle(arena, body));
   arena.get_ncp_node_mut(wait).add_depend_node(entrance, no_mreq);
   for (const NcpIdent& n : body.entry_nodes()) arena.get_ncp_node_mut(n).add_depend_node(entrance, mreq);
   {
     NcpNode& e = arena.get_ncp_node_mut(entrance);
-    e.add_depend_node(body.exit_node(), {});
+    e.add_depend_node(back.pred, back.cond);
     e.add_depend_node(wait, {});
     if (std::optional<NcpIdent> start = base.int_start_node()) e.add_depend_node(*start, {});
   }

@@ -16,7 +16,9 @@
 // 5. The assignments fire while the state is active and G holds.
 // 6. The block is left through the join "zync_exit_{G}" = S AND G: only in
 //    the cycle of the grant, so what follows the block starts once, in the
-//    next cycle, however long the block waited.
+//    next cycle, however long the block waited. The join is recorded as a
+//    grant's exit with the arbiters whose acknowledge G follows, for the
+//    pipeline entrances it may reach (grant_paths.h).
 // The cycle count is not fixed. The state's final assignment is left to
 // whoever enters the block.
 #include "model/flow_block/zync/flow_block_zync.h"
@@ -31,7 +33,9 @@
 #include "model/flow_block/common/flow_block_store.h"
 #include "model/hw_component/sp_reg/ctrl_hw.h"
 #include "model/model_arena.h"
+#include "model/nodes/comb_nodes.h"
 #include "model/nodes/ncp_node.h"
+#include "model/nodes/node_store.h"
 
 namespace velora {
 
@@ -157,6 +161,7 @@ void FlowBlockZync::build_hw_component(ModelArena& arena) {
   const HcpIdent s = arena.get_ncp_node(state).get_exit_opr();
 
   std::optional<HcpIdent> grant;
+  std::vector<CcpIdent> acked_arbs;  // whose acknowledge the grant follows
   for (std::size_t i = 0; i < binds.size(); ++i) {
     const ZyncArbBind& bind = binds[i];
     ArbLeaf leaf;
@@ -165,6 +170,7 @@ void FlowBlockZync::build_hw_component(ModelArena& arena) {
       if (bind.leaf >= arb.leaves.size()) fatal("ZyncSchematic::build: channel index out of range for arb");
       leaf = arb.leaves[bind.leaf];
     }
+    if (!leaf.ack_locked) acked_arbs.push_back(bind.arb);
     const HcpIdent req =
         bind.cond ? ctrl_hw::make_expr(arena, named(kReqName, g, i), LogicOp::BitwiseAnd, s, std::nullopt,
                                        *bind.cond, std::nullopt)
@@ -192,6 +198,8 @@ void FlowBlockZync::build_hw_component(ModelArena& arena) {
   arena.assign_asm_from_state_node(asm_node);
 
   const NcpIdent exit = arena.make_pseudo_node(named(kExitName, g), 1, LogicOp::BitwiseOr);
+  arena.nodes().get_as_mut<PseudoNode>(exit, "zync").role = PseudoRole::GrantExit;
+  arena.grant_paths.add_grant_exit(exit, std::move(acked_arbs));
   {
     NcpNode& x = arena.get_ncp_node_mut(exit);
     x.fill_ext_node(base.ext_nodes, false);
