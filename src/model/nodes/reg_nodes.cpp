@@ -3,6 +3,7 @@
 #include <string>
 #include <tuple>
 #include <type_traits>
+#include <vector>
 
 #include "common/error.h"
 #include "model/hw_component/component_store.h"
@@ -226,13 +227,18 @@ void CounterNode::assign_prelim(ModelArena& arena) {
     s.last_cycle = ctrl_hw::make_const(arena, n + "_LAST_CYCLE", w, static_cast<std::uint64_t>(reg.max_number - 1));
     s.zero = ctrl_hw::make_const(arena, n + "_ZERO", w, 0);
     s.at_last = ctrl_hw::make_expr(arena, n + "_AT_LAST", LogicOp::RelationEq, reg.ident, whole, s.last_cycle, whole);
-    HcpIdent inc_val = ctrl_hw::make_const(arena, n + "_INC_VAL", w, static_cast<std::uint64_t>(reg.inc_val));
-    s.inc = ctrl_hw::make_expr(arena, n + "_INC", LogicOp::ArithPlus, reg.ident, whole, inc_val, whole);
+    s.inc_val = ctrl_hw::make_const(arena, n + "_INC_VAL", w, static_cast<std::uint64_t>(reg.inc_val));
+    s.inc = ctrl_hw::make_expr(arena, n + "_INC", LogicOp::ArithPlus, reg.ident, whole, s.inc_val, whole);
     reg.support = s;
     at_last = s.at_last;
   });
-  end_expr_i = at_last;
+  // In a cycle of the int_reset the counter still shows the count of the
+  // run the reset ends, while a run the block's start begins in that cycle
+  // is at its first count: its exit test must not read the old count.
+  end_expr_i = counts_past_first() ? bind_with_rst_output_if_reset(arena, at_last) : at_last;
 }
+
+bool CounterNode::counts_past_first() const { return last_loop_cnt > 1; }
 
 void CounterNode::assign_final(ModelArena& arena) {
   TriggerSig sig = to_trigger_sig(arena);
@@ -258,6 +264,8 @@ void CounterNode::assign_final(ModelArena& arena) {
     // The increment that completes the last count returns the counter to 0,
     // so that every run counts from 0 again: ranked just above the
     // increments (same priority, later sub-priority) and below hold.
+    std::vector<HcpIdent> steps;  // per depend pair: its trigger under its qualifier
+    steps.reserve(t.depends.size());
     for (std::size_t i = 0; i < t.depends.size(); ++i) {
       const TriggerPair& p = t.depends[i];
       HcpIdent fire = p.trigger;
@@ -265,9 +273,17 @@ void CounterNode::assign_final(ModelArena& arena) {
         fire = ctrl_hw::make_expr(arena, n + "_WRAP_COND_" + std::to_string(i), LogicOp::BitwiseAnd, *p.qualifier,
                                   std::nullopt, p.trigger, std::nullopt);
       add(s.at_last, fire, s.zero, 51, 1);
+      steps.push_back(fire);
     }
     if (auto hold = t.hold()) add(hold, std::nullopt, reg.ident, 52, 0);
-    if (auto rst = t.int_reset()) add(rst, std::nullopt, s.zero, 53, 0);
+    if (auto rst = t.int_reset()) {
+      add(rst, std::nullopt, s.zero, 53, 0);
+      // A step that ends in the reset cycle belongs to the run the block's
+      // start begins in it (the steps of the run the reset ends do not
+      // exit): it counts from 0. A count of 1 wraps to 0 at once.
+      if (counts_past_first())
+        for (const HcpIdent& fire : steps) add(*rst, fire, s.inc_val, 53, 1);
+    }
     if (auto start = t.int_start()) add(start, std::nullopt, s.inc, 54, 0);
     if (auto mrst = t.mrst()) add(mrst, std::nullopt, s.zero, DEFAULT_UE_PRI_RST, 0);
     reg.end_events();

@@ -139,8 +139,9 @@ class CounterNode final : public TriggeredNode {
   CounterNode(ModelArena& arena, bool is_user, const NameArg& name, std::int32_t last);
 
   ClockMode get_clock_mode() const override { return ClockMode::PosEdge; }
-  /// Creates "{N}_LAST_CYCLE", "{N}_ZERO", "{N}_AT_LAST" (the exit),
-  /// "{N}_INC_VAL" and "{N}_INC".
+  /// Creates "{N}_LAST_CYCLE", "{N}_ZERO", "{N}_AT_LAST", "{N}_INC_VAL" and
+  /// "{N}_INC". The exit is "{N}_AT_LAST", bound with the int_reset (a
+  /// reset cycle starts a run at count 0) when the count is above 1.
   void assign_prelim(ModelArena& arena) override;
   void assign_final(ModelArena& arena) override;
   HcpIdent get_exit_opr() const override;
@@ -149,6 +150,10 @@ class CounterNode final : public TriggeredNode {
     return untriggered() ? add_cycles(last_loop_cnt, 1) : IN_CONSIST_CYCLE_USED;
   }
   bool is_state_full_node() const override { return true; }
+
+ private:
+  /// Whether a run counts beyond its first step (last_loop_cnt above 1).
+  bool counts_past_first() const;
 };
 
 }  // namespace velora

@@ -405,8 +405,10 @@ TEST_F(NodeFixture, CounterSupportAndEvents) {
   EXPECT_EQ(reg.width, 2);
   ASSERT_TRUE(reg.support.has_value());
   const CntReg::Support s = *reg.support;
-  // The exit is "{N}_AT_LAST" even with hold and reset: they are not bound in.
-  EXPECT_EQ(exit(k), s.at_last);
+  // The exit is "{N}_AT_LAST" bound with the reset (a reset cycle starts a
+  // run at count 0), not with the hold.
+  EXPECT_EQ(a.rel(exit(k)), "node_bind_rst");
+  EXPECT_EQ(expr(exit(k)).a->ident, s.at_last);
   EXPECT_EQ(a.rel(s.at_last), n + "_AT_LAST");
   EXPECT_EQ(a.rel(s.last_cycle), n + "_LAST_CYCLE");
   EXPECT_EQ(a.val(s.last_cycle).value.limbs(), std::vector<std::uint64_t>{2});
@@ -417,7 +419,7 @@ TEST_F(NodeFixture, CounterSupportAndEvents) {
 
   a.arena.assign_ncp_node(k, false, true);
   auto events = flat_pool(a, kn.cnt_reg);
-  ASSERT_EQ(priorities(events), (std::vector<std::int32_t>{51, 51, 51, 51, 52, 53, 54, kRst}));
+  ASSERT_EQ(priorities(events), (std::vector<std::int32_t>{51, 51, 51, 51, 52, 53, 53, 53, 54, kRst}));
   EXPECT_EQ(events[0].conds, std::vector<HcpIdent>{exit(body)});
   EXPECT_EQ(events[0].src, s.inc);
   EXPECT_EQ(events[1].conds.size(), 2u);  // condition AND predecessor exit
@@ -430,11 +432,37 @@ TEST_F(NodeFixture, CounterSupportAndEvents) {
   EXPECT_EQ(a.rel(events[3].conds[1]), n + "_WRAP_COND_1");
   EXPECT_EQ(events[4].src, kn.cnt_reg);
   EXPECT_EQ(events[5].src, s.zero);
-  EXPECT_EQ(events[6].src, s.inc);
-  EXPECT_EQ(events[7].src, s.zero);
+  // A step that ends in the reset cycle is the first of the run the reset
+  // starts: the counter takes 1, ranked above the reset's clear.
+  for (std::size_t i : {6u, 7u}) {
+    EXPECT_EQ(events[i].sub_priority, 1);
+    EXPECT_EQ(events[i].src, s.inc_val);
+    EXPECT_EQ(events[i].conds.at(0), exit(rst));
+  }
+  EXPECT_EQ(events[6].conds.at(1), exit(body));
+  EXPECT_EQ(a.rel(events[7].conds.at(1)), n + "_WRAP_COND_1");
+  EXPECT_EQ(events[8].src, s.inc);
+  EXPECT_EQ(events[9].src, s.zero);
   for (const auto& e : events) {
     EXPECT_EQ(e.des_slice, (Slice{0, 2}));
     EXPECT_EQ(e.clk_src, clk_w);
+  }
+}
+
+// Without a reset, or with a count of 1 (whose only count is the first),
+// the exit is "{N}_AT_LAST" itself and no step counts from the reset.
+TEST_F(NodeFixture, CounterWithoutResetOrCountingOnceKeepsItsPlainExit) {
+  for (const bool with_reset : {false, true}) {
+    const std::int32_t count = with_reset ? 1 : 3;
+    NcpIdent k = a.arena.make_counter_node(false, "k", count);
+    node(k).set_clk_node(clk);
+    if (with_reset) node(k).set_int_reset_node(rst);
+    node(k).add_depend_node(pred("body"), std::nullopt);
+    a.arena.assign_ncp_node(k, true, true);
+    const CounterNode& kn = a.arena.nodes().get_as<CounterNode>(k, "test");
+    const CntReg::Support s = *a.arena.hcps().get_as<CntReg>(kn.cnt_reg, "test").support;
+    EXPECT_EQ(exit(k), s.at_last) << count;
+    for (const auto& e : flat_pool(a, kn.cnt_reg)) EXPECT_NE(e.src, s.inc_val) << count;
   }
 }
 

@@ -17,6 +17,7 @@ struct CntReg : SpRegBase<CntReg> {
     HcpIdent zero;        ///< "{N}_ZERO"
     HcpIdent at_last;     ///< "{N}_AT_LAST": counter == last_cycle
     HcpIdent inc;         ///< "{N}_INC": counter + inc_val
+    HcpIdent inc_val;     ///< "{N}_INC_VAL": inc_val, the count after one step from 0
   };
   std::optional<Support> support;
   std::int32_t width = 0;
