@@ -5,7 +5,8 @@
 #                   both again under the sanitizers
 #   make sanitize   the C++ and Python tests under AddressSanitizer and
 #                   UndefinedBehaviorSanitizer
-#   make fuzz       a long fuzzing run of the Python API
+#   make fuzz       a long fuzzing run of the Python API, and of random flow
+#                   programs against the reference model of their timing
 #   make gallery    every example of examples/ (after make demo)
 PYTHON ?= python3
 CXX ?= g++
@@ -28,6 +29,10 @@ SAN_PYTHON = env $(SAN_OPTIONS) LD_PRELOAD="$(SAN_RUNTIME)" PYTHONMALLOC=malloc 
 FUZZ_EXAMPLES ?= 2000
 FUZZ_STEPS ?= 120
 FUZZ_TOOL_CHECKS ?= 2
+# The long run of the reference model of flow timing: batches of random
+# programs, each batch simulated as one design (about 10,000 programs).
+FLOW_EXAMPLES ?= 1000
+FLOW_BATCH ?= 16
 
 .PHONY: demo test install unit-tests py-tests sanitize fuzz clean
 
@@ -71,6 +76,8 @@ fuzz: install
 	env VELORA_FUZZ_RANDOM=1 VELORA_FUZZ_EXAMPLES=$(FUZZ_EXAMPLES) VELORA_FUZZ_STEPS=$(FUZZ_STEPS) \
 		VELORA_FUZZ_TOOL_CHECKS=$(FUZZ_TOOL_CHECKS) $(PYTHON) -m pytest -q tests/py/test_fuzz_api.py \
 		--hypothesis-show-statistics
+	env VELORA_FUZZ_RANDOM=1 VELORA_FLOW_EXAMPLES=$(FLOW_EXAMPLES) VELORA_FLOW_BATCH=$(FLOW_BATCH) \
+		$(PYTHON) -m pytest -q tests/py/test_flow_model.py -k random_programs
 
 test:
 	./tools/setup_deps.sh
