@@ -288,7 +288,7 @@ def programs(draw):
     inputs[DATA_INPUT] = 8
     rates = {}
     arbs = {}
-    for k in range(draw(st.integers(0, 2))):
+    for k in range(draw(st.integers(1, 3))):
         name = f"a{k}"
         leaves = []
         for j in range(draw(st.integers(0, 2))):
@@ -310,10 +310,18 @@ def programs(draw):
     lanes = d.split(list(regs), n)
     blocks = []
     for k in range(n):
-        # Most outermost blocks run again and again, as designs do.
-        block = d.timed(lanes[k], 0)
-        if not isinstance(block, Pip) and draw(st.integers(0, 2)) < 2:
-            block = While(In(ALWAYS), block)
+        # Most outermost blocks run again and again, as designs do: in a loop
+        # forever, or as pipeline stages.
+        how = draw(st.integers(0, 3))
+        if how == 1 and d.free_arbs:
+            arb = draw(st.sampled_from(d.free_arbs))
+            d.free_arbs.remove(arb)
+            block = Pip(arb, d.timed(lanes[k], 1), draw(st.integers(0, 2)) < 2, draw(st.booleans()),
+                        draw(st.sampled_from([5, 10, 20])))
+        else:
+            block = d.timed(lanes[k], 0)
+            if how < 3 and not isinstance(block, Pip):
+                block = While(In(ALWAYS), block)
         blocks.append(block)
     for b in walk(blocks):
         if isinstance(b, Pip) and not b.auto_req:
