@@ -582,18 +582,32 @@ def test_two_zcases_of_one_value_are_refused(d):
     assert str(e.value) == "zstate 'sw' already has a zcase for value 1"
 
 
-# ---------------------------------------------------------------- build
+# ---------------------------------------------------------------- pick branches
 
-def test_two_pidef_branches_fail_at_build(d):
-    with d.block(d.a.mk_flow_block_seq("s")):
-        with d.block(d.a.mk_flow_block_pick("p")):
-            for name in ("d1", "d2"):
-                with d.block(d.a.mk_flow_block_pidef(name)):
-                    d.seq(1)
-    d.a.untrack_module_at_flow_init(d.top)
-    with pytest.raises(BaseException) as e:
-        d.a.build_flow()
-    assert fatal(e) == "pick block accepts at most one pidef default branch"
+@pytest.mark.parametrize("between", [[], ["pif"], ["pif", "pif"]])
+def test_a_second_pidef_is_refused_when_added(d, between):
+    """Regression: a second pidef passed every check and stopped build_flow
+    with the fatal error class, after which the model had to be dropped."""
+    outer = d.a.mk_flow_block_seq("s")
+    d.a.initialize_flow_block(outer)
+    pick = d.a.mk_flow_block_pick("p")
+    d.a.initialize_flow_block(pick)
+    with d.block(d.a.mk_flow_block_pidef("d1")):
+        d.seq(1)
+    for i, _ in enumerate(between):
+        with d.block(d.a.mk_flow_block_pif(f"b{i}", d.c)):
+            d.seq(2)
+    late = d.a.mk_flow_block_pidef("d2")
+    d.a.initialize_flow_block(late)
+    d.seq(3)
+    d.a.check_flow_block_prefinalize(late)
+    message = "pick block 'p' accepts at most one pidef default branch; 'd2' is a second one"
+    # nothing changed: the refused pidef is still the open block, and closing
+    # it (or the pick above it) is refused the same way again
+    for block in (late, late, pick):
+        with pytest.raises(ValueError) as e:
+            d.a.finalize_flow_block(block)
+        assert str(e.value) == message
 
 
 def test_pick_build_warns_on_stderr_once_per_pick(d, capsys):
