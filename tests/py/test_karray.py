@@ -459,15 +459,82 @@ def test_loose_dynamic_write_builds(design, tmp_path):
     assert len(re.findall(r"if \(EXPR_WIRE_s_\d+_EQ\d_\d+\) begin", text)) == 4
 
 
+def resize_warning(a, k, field, src_bits, des_bits):
+    """The warning of a plain assignment, for field `field` of `k`."""
+    x = a.mk_wire("probe_x", src_bits)
+    d = a.mk_wire("probe_d", des_bits)
+    (text,) = warned(lambda: a.gen_basic_assign(d, x))
+    return text.replace(f"'{name(a, d)}'", f"'KARRAY_k_{k.global_id}.{field}'")
+
+
 def test_narrower_sources_are_extended_and_wider_ones_cut(design, tmp_path):
+    # Changed with the rule that Karray writes report resized sources as a
+    # plain assignment does (they were silent).
     a, top = design
     k = karray(a, (1,), [("a", 8), ("b", 2)])
     x = a.mk_wire("x", 3)
-    assert warned(lambda: a.karray_assign_hcps(k, [static(0)], [("a", x), ("b", x)], True)) == []
+    assert warned(lambda: a.karray_assign_hcps(k, [static(0)], [("a", x), ("b", x)], True)) == [
+        resize_warning(a, k, "a", 3, 8), resize_warning(a, k, "b", 3, 2)]
     gx = name(a, x)
     text = text_of(a, top, tmp_path)
     assert re.search(rf"REG_k_E0_a_\d+\[7:0\] <= EXPR_{gx}_ext_\d+\[7:0\];", text)
     assert re.search(rf"REG_k_E0_b_\d+\[1:0\] <= {gx}\[1:0\];", text)
+
+
+# ---------------------------------------------------------------- resized sources
+
+NARROWER = "assignment source ({} bits) is narrower than destination '{}' ({} bits); zero-extended (unsigned) to fit"
+WIDER = "assignment source ({} bits) is wider than destination '{}' ({} bits); MSBs dropped to fit"
+
+
+@pytest.mark.parametrize("source, warning", [
+    # signals: as a plain assignment of the same signal to a 4-bit register
+    (("wire", 9), (WIDER, 9)), (("wire", 2), (NARROWER, 2)), (("wire", 4), None),
+    # ints: silent when the field holds them, as they are or in two's complement
+    (300, (WIDER, 9)), (16, (WIDER, 5)), (-9, (WIDER, 5)), (-(2**70), (WIDER, 71)), (2**64, (WIDER, 65)),
+    (15, None), (0, None), (-1, None), (-8, None), (8, None),
+])
+@pytest.mark.parametrize("sel", ["static", "dyn", "cus"])
+def test_karray_writes_report_resized_sources_once_each(design, tmp_path, source, warning, sel):
+    """Regression: Karray writes fitted a 9-bit wire or the int 300 to a 4-bit
+    field silently, where a plain assignment of the same source warns; a write
+    to many elements warns once per source."""
+    a, top = design
+    k = karray(a, (3,), [("v", 4), ("w", 8)])
+    value = a.mk_wire("src", source[1]) if isinstance(source, tuple) else source
+    selector = {"static": static(1), "dyn": dyn(a.mk_wire("s", 2)),
+                "cus": cus(a.mk_wire(f"en{i}", 1) for i in range(3))}[sel]
+    if isinstance(source, tuple):
+        plain = a.mk_reg("plain", 4)
+        assert warned(lambda: a.gen_basic_assign(plain, value)) == (
+            [warning[0].format(warning[1], name(a, plain), 4)] if warning else [])
+    expected = [warning[0].format(warning[1], f"KARRAY_k_{k.global_id}.v", 4)] if warning else []
+    assert warned(lambda: a.karray_assign_hcps(k, [selector], [("v", value), ("w", 7)], True)) == expected
+    text_of(a, top, tmp_path)
+
+
+def test_resize_warnings_come_in_source_order_before_the_skipped_sources(design):
+    a, _ = design
+    k = karray(a, (2,), [("a", 4), ("b", 2)])
+    x = a.mk_wire("x", 6)
+    gk = f"KARRAY_k_{k.global_id}"
+    assert warned(lambda: a.karray_assign_hcps(k, [static(0)], [("b", x), ("zz", 1), ("a", 300), ("a", x)],
+                                               True)) == [
+        WIDER.format(6, f"{gk}.b", 2), WIDER.format(9, f"{gk}.a", 4), WIDER.format(6, f"{gk}.a", 4),
+        'karray assign: skipped sources with no matching field: ["zz"]']
+
+
+def test_a_resize_warning_raised_as_an_error_comes_after_the_write(design, tmp_path):
+    a, top = design
+    k = karray(a, (2,), [("a", 4)])
+    with warnings.catch_warnings():
+        warnings.simplefilter("error")
+        with pytest.raises(UserWarning, match=rf"^{re.escape(WIDER.format(9, f'KARRAY_k_{k.global_id}.a', 4))}$"):
+            a.karray_assign_hcps(k, [static(1)], [("a", 300)], True)
+    # the write was recorded: 300 cut to 4 bits
+    text = text_of(a, top, tmp_path)
+    (c,) = re.findall(r"^wire \[3:0\] +(VAL_kconst_c_\d+) = 4'hc;$", text, re.M)
+    assert re.search(rf"REG_k_E1_a_\d+\[3:0\] <= {c}\[3:0\];", text)
 
 
 # ---------------------------------------------------------------- reads

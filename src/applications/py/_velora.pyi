@@ -441,7 +441,10 @@ class ModelArena:
 
         A selector is (kind, numbers, signals) per dimension: ("static", [n], []),
         ("dyn", [], [index]) or ("cus", [], [one enable per index]).
-        expect_clocked is True for a register array, False for a wire array."""
+        expect_clocked is True for a register array, False for a wire array.
+        Each source resized to its field gives the UserWarning of gen_basic_assign
+        once (an int the field cannot hold, even in two's complement, counts as
+        wider), after the write was recorded."""
     def karray_assign_k2k(
         self,
         dst_i: CcpIdent,
