@@ -640,8 +640,9 @@ def reduce_faults(a):
     narrow, wide = a.mk_wire("narrow", 4), a.mk_wire("wide", 2)
     count = []
 
-    def adds_at_level_0(left, left_path, right, right_path, level):
-        return a.mk_val("one", 1, 1), ([("extra", narrow)] if level == 0 else [])
+    def adds_by_pairing(left, left_path, right, right_path, level):
+        # a candidate paired with itself gets an extra of another width
+        return a.mk_val("one", 1, 1), ([("extra", narrow if left_path != right_path else wide)] if level == 0 else [])
 
     def narrows_first_pair(left, left_path, right, right_path, level):
         return a.mk_val("one", 1, 1), ([("a", narrow)] if left_path == [0] else [])
@@ -651,9 +652,11 @@ def reduce_faults(a):
         return a.mk_val("one", 1, 1), [(f"e{len(count)}", narrow)]
 
     return [
-        # 3 elements: the odd one rides to level 1 without the extra field
-        ((3,), [REDUCE], [adds_at_level_0],
-         "Karray read: dimension 0 level 1: candidates disagree on field 'extra' (only in the left candidate)"),
+        # 3 elements: the odd one gets the extra field as the function gives it
+        # for that element alone (this test expected the odd one to lack it
+        # before odd candidates were completed)
+        ((3,), [REDUCE], [adds_by_pairing],
+         "Karray read: dimension 0 level 1: candidates disagree on field 'extra' (4 bits on the left, 2 on the right)"),
         ((4,), [REDUCE], [narrows_first_pair],
          "Karray read: dimension 0 level 1: candidates disagree on field 'a' (4 bits on the left, 8 on the right)"),
         # the inner reductions give their outer candidates different extras

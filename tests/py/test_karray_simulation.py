@@ -172,6 +172,40 @@ def test_reduction_to_the_maximum_and_its_index_through_a_selection_function(tmp
         assert got["kidx"] == values.index(top), (vec, got)
 
 
+@pytest.mark.parametrize("size", [1, 2, 3, 5, 7])
+def test_an_argmax_that_adds_an_index_field_reduces_every_size(tmp_path, size):
+    """Regression: over an odd number of elements the candidate without a
+    partner lacked the index field the function adds to merged pairs, and the
+    read failed with "candidates disagree on field 'idx'"; over one element
+    the function was never asked and the copy skipped the index."""
+    d = VectorDesign()
+    a = d.arena
+    a.set_top_module(d.top)
+    xs = [d.input(f"x{i}", 8) for i in range(size)]
+    src = a.mk_karray("src", [size], [("v", 8)], WIRE)
+    for i, x in enumerate(xs):
+        a.karray_assign_hcps(src, [static(i)], [("v", x)], False)
+    calls = []
+    d.probe("max", a.karray_read_field_hcp(src, [REDUCE], [argmax_fn(a, calls)], "v"))
+    dst = a.mk_karray("dst", [1], [("v", 8), ("idx", 3)], WIRE)
+    with warnings.catch_warnings(record=True) as seen:
+        warnings.simplefilter("always")
+        a.karray_assign_k2k(dst, [static(0)], src, [REDUCE], [argmax_fn(a, calls)], False)
+    assert [str(w.message) for w in seen] == []  # the index reaches the copy
+    d.probe("kmax", a.karray_element_hcp(dst, [0], "v"))
+    d.probe("kidx", a.karray_element_hcp(dst, [0], "idx"))
+    d.end_components()
+    rng = rng_for(f"karray-argmax-{size}")
+    ties = [{f"x{i}": v for i in range(size)} for v in (0, 7, 255)]
+    last_max = [{f"x{i}": 200 if i == size - 1 else i for i in range(size)}]
+    vectors = d.random_vectors(40, rng, extra=ties + last_max)
+    samples = d.run(tmp_path, vectors, top_module_set=True)
+    for vec, got in zip(vectors, samples):
+        values = [vec[f"x{i}"] for i in range(size)]
+        top = max(values)
+        assert (got["max"], got["kmax"], got["kidx"]) == (top, top, values.index(top)), (vec, got)
+
+
 def test_array_to_array_copies_paired_by_name_and_width(tmp_path):
     d = VectorDesign()
     a = d.arena

@@ -21,7 +21,10 @@ from typing import Final, TypeAlias, final
 # A selection function of a Karray "reduce" selector: called with the left
 # candidate's fields, the indices it stands for, the right candidate's fields
 # and indices, and the tree level; returns the 1-bit select (1 chooses the left
-# candidate) and extra (field name, signal) pairs of the merged candidate.
+# candidate) and extra (field name, signal) pairs of the merged candidate. A
+# candidate without a partner (the last of an odd count whose merged peers
+# gained fields, or the only element of its dimension) is passed as both left
+# and right; the fields the extras add are added to it.
 _SelectFn: TypeAlias = Callable[
     [list[tuple[str, HcpIdent]], list[int], list[tuple[str, HcpIdent]], list[int], int],
     tuple[HcpIdent, Sequence[tuple[str, HcpIdent]]],
@@ -467,7 +470,9 @@ class ModelArena:
         steered by fns); returns the combinational result.
 
         A "reduce" selector, ("reduce", [], []), folds its dimension pairwise with
-        the selection function of that dimension in fns."""
+        the selection function of that dimension in fns. Fields the function adds
+        reach every size of dimension: a candidate without a partner gets them
+        from a call with it as both left and right."""
 
 @final
 class BackendVerilog:

@@ -15,6 +15,15 @@
 // candidate. A fold over n candidates makes n - 1 merges over ceil(log2 n)
 // levels.
 //
+// A selection function may add fields to the candidates it merges (an
+// argmax adds the index of the maximum). A candidate of a reduction that has
+// no partner at a level (the last of an odd count) rides to the next level
+// unchanged; when the merges of its level gained fields it lacks, or when it
+// is the only element of its dimension, the function is asked once more with
+// that candidate as both left and right, and the fields its extras add are
+// added to it (fields it has keep their signals: nothing was chosen). So
+// every size of a dimension gives the same fields.
+//
 // Candidates of one merge must have the same fields (names and widths, in
 // order) and a reduction's select must be one bit: the selection function's
 // extras may break that, so every merge checks it. Everything that does not
@@ -65,6 +74,13 @@ std::string level_prefix(std::size_t dim, std::uint32_t level) {
   value_error(std::move(msg));
 }
 
+bool same_fields(const ReadNode& a, const ReadNode& b) {
+  if (a.widths != b.widths) return false;
+  for (std::size_t f = 0; f < a.fields.size(); ++f)
+    if (a.fields[f].name != b.fields[f].name) return false;
+  return true;
+}
+
 /// The two candidates of a merge have the same fields, names and widths in
 /// the same order.
 void check_agree(const ReadNode& l, const ReadNode& r, std::size_t dim, std::uint32_t level) {
@@ -97,6 +113,9 @@ class Reader {
                  std::uint64_t pair, bool keep_path);
   /// Asks the selection function of `dim`; checks its answer.
   KReduceChoice choose(const ReadNode& l, const ReadNode& r, std::size_t dim, std::uint32_t level);
+  /// Adds to a candidate without a partner at `level` the fields that the
+  /// selection function adds when it is paired with itself.
+  void complete_alone(ReadNode& node, std::size_t dim, std::uint32_t level);
 
   ModelArena& arena_;
   const Karray& k_;
@@ -145,6 +164,17 @@ KReduceChoice Reader::choose(const ReadNode& l, const ReadNode& r, std::size_t d
   return choice;
 }
 
+void Reader::complete_alone(ReadNode& node, std::size_t dim, std::uint32_t level) {
+  KReduceChoice choice = choose(node, node, dim, level);
+  for (KNamedSignal& extra : choice.extras) {
+    bool known = false;
+    for (const KNamedSignal& f : node.fields) known = known || f.name == extra.name;
+    if (known) continue;
+    node.widths.push_back(arena_.get_des_slice(extra.signal).size());
+    node.fields.push_back(std::move(extra));
+  }
+}
+
 ReadNode Reader::merge(const ReadNode& l, const ReadNode& r, const HcpIdent& select, std::size_t dim,
                        std::uint32_t level, std::uint64_t pair, bool keep_path) {
   ReadNode out;
@@ -172,6 +202,7 @@ ReadNode Reader::merge(const ReadNode& l, const ReadNode& r, const HcpIdent& sel
 ReadNode Reader::fold(std::size_t dim, std::vector<ReadNode> nodes) {
   if (nodes.empty()) fatal("a Karray dimension has at least one element");
   const auto* dyn = std::get_if<KIdxDyn>(&sel_[dim]);
+  if (!dyn && nodes.size() == 1) complete_alone(nodes.front(), dim, 0);
   std::vector<ReadNode> next;
   next.reserve((nodes.size() + 1) / 2);
   for (std::uint32_t level = 0; nodes.size() > 1; ++level) {
@@ -204,7 +235,11 @@ ReadNode Reader::fold(std::size_t dim, std::vector<ReadNode> nodes) {
       }
       next.push_back(std::move(merged));
     }
-    if (n % 2 == 1) next.push_back(std::move(nodes.back()));
+    if (n % 2 == 1) {
+      ReadNode& alone = nodes.back();
+      if (!dyn && !same_fields(alone, next.front())) complete_alone(alone, dim, level);
+      next.push_back(std::move(alone));
+    }
     std::swap(nodes, next);
   }
   return std::move(nodes.front());
