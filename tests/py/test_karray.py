@@ -1,6 +1,7 @@
 """Karrays: creation, introspection, selectors, writes, reads, reductions,
 copies and resets, their messages and warnings, and the refusal of bad
 requests (a refused call leaves the model as it was)."""
+import math
 import re
 import warnings
 
@@ -549,12 +550,15 @@ def test_static_read_is_the_element_itself(design):
 
 
 def test_dynamic_read_over_five_elements_merges_by_levels(design, tmp_path):
+    # Changed with the rule that an index beyond the dimension reads 0: the
+    # tree's result passes through a guard (it was the result itself).
     a, top = design
     k = karray(a, (5,), [("a", 8), ("b", 1)])
     s = a.mk_wire("s", 3)
     r = a.karray_read_field_hcp(k, [dyn(s)], [None], "a")
     gk = f"KARRAY_k_{k.global_id}"
-    assert name(a, r).startswith(f"WIRE_{gk}_D0L2N0F0_DMUX_")
+    gr = name(a, r)
+    assert gr.startswith(f"WIRE_{gk}_F0_GUARD_")
     assert a.get_hw_bit_sz(r) == 8
     gs = name(a, s)
     text = text_of(a, top, tmp_path)
@@ -568,6 +572,48 @@ def test_dynamic_read_over_five_elements_merges_by_levels(design, tmp_path):
                          rf"WIRE_{gk}_D0L1N0F0_DMUX_\d+\[7:0\];\n +end else begin\n +\S+\[7:0\] <= "
                          rf"REG_k_E4_a_\d+\[7:0\];", text)
     assert last
+    # values 5 to 7 read the zero constant instead
+    (c,) = re.findall(rf"^wire \[2:0\] +(VAL_{gs}_LT5_C_\d+) = 3'h5;$", text, re.M)
+    (lt,) = re.findall(rf"^assign (EXPR_{gs}_LT5_\d+) = {gs} < {c};$", text, re.M)
+    (zero,) = re.findall(rf"^wire \[7:0\] +(VAL_{gk}_F0_ZERO_\d+) = 8'h0;$", text, re.M)
+    assert re.search(rf"if \({lt}\) begin\n +{gr}\[7:0\] <= WIRE_{gk}_D0L2N0F0_DMUX_\d+\[7:0\];\n +"
+                     rf"end else begin\n +{gr}\[7:0\] <= {zero}\[7:0\];", text)
+
+
+@pytest.mark.parametrize("shape, widths, guarded", [
+    ((4,), (2,), False), ((8,), (3,), False), ((4,), (3,), True), ((5,), (3,), True), ((1,), (1,), True),
+    ((2,), (70,), True), ((4, 3), (2, 2), True), ((3, 4), (2, 2), True), ((4, 4), (2, 2), False),
+])
+def test_a_dynamic_read_compares_only_indices_that_can_exceed_their_dimension(design, shape, widths, guarded):
+    """An index signal that can name no element beyond its dimension (2^w
+    elements for w bits) costs no comparison; each other is compared with the
+    size, and the comparisons of two dimensions are ANDed."""
+    a, _ = design
+    k = karray(a, shape, [("a", 8), ("b", 1)])
+    idx = [a.mk_wire(f"s{d}", w) for d, w in enumerate(widths)]
+    before = next_id(a)
+    r = a.karray_read_field_hcp(k, [dyn(s) for s in idx], [None] * len(idx), "b")
+    made = next_id(a) - before - 1
+    merges = sum(shape[d] - 1 for d in range(len(shape)) for _ in range(math.prod(shape[:d])))
+    levels = sum(math.ceil(math.log2(shape[d])) for d in range(len(shape)) for _ in range(math.prod(shape[:d])))
+    compared = sum(1 for size, w in zip(shape, widths) if size < 2**w)
+    # a merge is a wire driven by a multiplexer of two events (4 ids), a level
+    # of a fold two expressions; a comparison is an expression and its
+    # constant, the guard a constant and a wire driven like a merge
+    extra = (2 * compared + (compared - 1) + 5) if guarded else 0
+    assert made == 4 * merges + 2 * levels + extra
+    assert name(a, r).startswith(f"WIRE_KARRAY_k_{k.global_id}_F0_GUARD_" if guarded else
+                                 f"WIRE_KARRAY_k_{k.global_id}_D0L")
+    assert a.get_hw_bit_sz(r) == 1
+
+
+def test_the_names_of_the_range_comparison_are_checked_before_anything_is_made(design):
+    a, _ = design
+    k = karray(a, (5,), [("a", 8)])
+    s = a.mk_wire("s" * 240, 3)
+    too_long = f"{name(a, s)}_LT5_C"
+    refused(a, lambda: a.karray_read_field_hcp(k, [dyn(s)], [None], "a"), ValueError,
+            f"Karray 'k': generated name '{too_long}' would exceed 256 bytes")
 
 
 @pytest.mark.parametrize("sel, fns, field, message", [

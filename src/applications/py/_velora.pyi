@@ -440,7 +440,8 @@ class ModelArena:
         expect_clocked: bool,
     ) -> None:
         """Writes (field, value) sources to the elements sel chooses (static, dyn
-        or cus per dimension) as a step of the open flow block. Returns None.
+        or cus per dimension) as a step of the open flow block; a dyn index
+        beyond its dimension writes nothing. Returns None.
 
         A selector is (kind, numbers, signals) per dimension: ("static", [n], []),
         ("dyn", [], [index]) or ("cus", [], [one enable per index]).
@@ -458,7 +459,8 @@ class ModelArena:
         expect_clocked: bool,
     ) -> None:
         """Copies what src_sel reads from src_i (src_fns steer reduce selectors)
-        into the elements dst_sel chooses, by field name and width. Returns None."""
+        into the elements dst_sel chooses, by field name and width; dyn indices
+        beyond their dimension read 0 and write nothing. Returns None."""
     def karray_read_field_hcp(
         self,
         karray_i: CcpIdent,
@@ -467,7 +469,8 @@ class ModelArena:
         field: str,
     ) -> HcpIdent:
         """Reads one field from the elements sel chooses (static, dyn, or reduce
-        steered by fns); returns the combinational result.
+        steered by fns); returns the combinational result, 0 while a dyn index
+        is beyond its dimension.
 
         A "reduce" selector, ("reduce", [], []), folds its dimension pairwise with
         the selection function of that dimension in fns. Fields the function adds
