@@ -1,6 +1,7 @@
 """Conditional blocks from Python: the twelve factories and their condition
 checks, what each kind accepts, the check texts, and the refusals that keep a
 wrong chain from reaching build_flow."""
+import re
 from contextlib import contextmanager
 
 import pytest
@@ -547,10 +548,15 @@ def test_a_zstate_without_assignment_is_refused_by_its_check(d, cases):
 
 # ---------------------------------------------------------------- zcase values
 
-@pytest.mark.parametrize("width, value, ok", [(2, 0, True), (2, 3, True), (2, 4, False), (2, -1, False),
+# A negative value stands for its two's complement in the selector's width
+# (these cases refused every negative value before, though -1 matched a
+# 32-bit selector with every bit set).
+@pytest.mark.parametrize("width, value, ok", [(2, 0, True), (2, 3, True), (2, 4, False), (2, -1, True),
+                                              (2, -2, True), (2, -3, False), (1, -1, True), (1, -2, False),
                                               (1, 1, True), (1, 2, False), (40, 2**31 - 1, True),
-                                              (31, 2**31 - 1, True), (30, 2**30, False),
-                                              (32, -(2**31), False)])
+                                              (31, 2**31 - 1, True), (30, 2**30, False), (31, -(2**30), True),
+                                              (31, -(2**30) - 1, False), (32, -(2**31), True),
+                                              (40, -(2**31), True), (70, -1, True)])
 def test_a_zcase_value_the_selector_cannot_take_is_refused(width, value, ok):
     d = Design()
     d.a.untrack_module_at_flow_init(d.top)
@@ -570,16 +576,51 @@ def test_a_zcase_value_the_selector_cannot_take_is_refused(width, value, ok):
     assert str(e.value) == f"zcase value {value} can never match the {width}-bit selector of zstate 'sw'"
 
 
-def test_two_zcases_of_one_value_are_refused(d):
-    d.a.initialize_flow_block(d.a.mk_flow_block_zstate("sw", d.sel))
-    with d.block(d.a.mk_flow_block_zcase("k1", 1)):
+@pytest.mark.parametrize("width, first, second, message", [
+    (2, 1, 1, "zstate 'sw' already has a zcase for value 1"),
+    (2, 3, -1, "zstate 'sw' already has a zcase for value -1 (3 on its 2-bit selector)"),
+    (2, -1, 3, "zstate 'sw' already has a zcase for value 3"),
+    (2, -2, -2, "zstate 'sw' already has a zcase for value -2 (2 on its 2-bit selector)"),
+    (31, 2**30, -(2**30), f"zstate 'sw' already has a zcase for value {-(2**30)} ({2**30} on its 31-bit selector)"),
+    (40, -1, -1, "zstate 'sw' already has a zcase for value -1"),
+])
+def test_two_zcases_of_one_value_are_refused(width, first, second, message):
+    d = Design()
+    d.a.untrack_module_at_flow_init(d.top)
+    d.a.track_module_at_com_init(d.top)
+    sel = d.a.mk_wire("selw", width)
+    d.a.untrack_module_at_com_init(d.top)
+    d.a.track_module_at_flow_init(d.top)
+    d.a.initialize_flow_block(d.a.mk_flow_block_zstate("sw", sel))
+    with d.block(d.a.mk_flow_block_zcase("k1", first)):
         d.a.gen_basic_assign(d.x, 1)
-    k = d.a.mk_flow_block_zcase("again", 1)
+    k = d.a.mk_flow_block_zcase("again", second)
     d.a.initialize_flow_block(k)
     d.a.gen_basic_assign(d.y, 1)
     with pytest.raises(ValueError) as e:
         d.a.finalize_flow_block(k)
-    assert str(e.value) == "zstate 'sw' already has a zcase for value 1"
+    assert str(e.value) == message
+
+
+@pytest.mark.parametrize("width, value, item", [(2, -1, "3"), (31, -1, str(2**31 - 1)), (32, -1, "-32'd1"),
+                                                (40, -1, "-40'd1"), (32, -(2**31), "-32'd2147483648"),
+                                                (40, 2**31 - 1, "2147483647"), (2, 3, "3")])
+def test_a_negative_zcase_value_is_written_as_the_selector_wide_pattern(width, value, item, tmp_path):
+    """Regression: a negative value would be written as a 32-bit integer,
+    which a wider selector compares zero-extended (-1 matched 2^32 - 1 of a
+    40-bit selector) and a narrower one never equals."""
+    d = Design()
+    d.a.untrack_module_at_flow_init(d.top)
+    d.a.track_module_at_com_init(d.top)
+    sel = d.a.mk_wire("selw", width)
+    d.a.untrack_module_at_com_init(d.top)
+    d.a.track_module_at_flow_init(d.top)
+    with d.block(d.a.mk_flow_block_seq("s")):
+        with d.block(d.a.mk_flow_block_zstate("sw", sel)):
+            with d.block(d.a.mk_flow_block_zcase("k", value)):
+                d.a.gen_basic_assign(d.x, 1)
+    text = d.built_text(tmp_path)
+    assert re.search(rf"^ +case \(WIRE_selw_\d+\)\n +{re.escape(item)}: begin$", text, re.M), text
 
 
 # ---------------------------------------------------------------- pick branches

@@ -317,7 +317,8 @@ class ModelArena:
         hold the assignments of each value. Returns its FlowBlockIdent."""
     def mk_flow_block_zcase(self, name: str, match_val: int) -> FlowBlockIdent:
         """Creates a case of the enclosing zstate, taken while its selector equals
-        match_val; returns its FlowBlockIdent."""
+        match_val (a negative one as its two's complement in the selector's
+        width: -1 is every bit set); returns its FlowBlockIdent."""
     def mk_flow_block_pick(self, name: str) -> FlowBlockIdent:
         """Creates a pick: every pif branch whose condition holds when it is
         entered runs, pidef when none does. Returns its FlowBlockIdent."""

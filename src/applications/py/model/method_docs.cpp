@@ -187,7 +187,8 @@ constexpr MethodDoc kDocs[] = {
      "hold the assignments of each value. Returns its FlowBlockIdent."},
     {"mk_flow_block_zcase",
      "Creates a case of the enclosing zstate, taken while its selector equals\n"
-     "match_val; returns its FlowBlockIdent."},
+     "match_val (a negative one as its two's complement in the selector's\n"
+     "width: -1 is every bit set); returns its FlowBlockIdent."},
     {"mk_flow_block_pick",
      "Creates a pick: every pif branch whose condition holds when it is\n"
      "entered runs, pidef when none does. Returns its FlowBlockIdent."},
