@@ -548,6 +548,17 @@ def test_a_zstate_without_assignment_is_refused_by_its_check(d, cases):
 
 # ---------------------------------------------------------------- zcase values
 
+def design_with_selector(width):
+    """The fixture's design with one more wire, "selw" of `width` bits."""
+    d = Design()
+    d.a.untrack_module_at_flow_init(d.top)
+    d.a.track_module_at_com_init(d.top)
+    sel = d.a.mk_wire("selw", width)
+    d.a.untrack_module_at_com_init(d.top)
+    d.a.track_module_at_flow_init(d.top)
+    return d, sel
+
+
 # A negative value stands for its two's complement in the selector's width
 # (these cases refused every negative value before, though -1 matched a
 # 32-bit selector with every bit set).
@@ -558,12 +569,7 @@ def test_a_zstate_without_assignment_is_refused_by_its_check(d, cases):
                                               (31, -(2**30) - 1, False), (32, -(2**31), True),
                                               (40, -(2**31), True), (70, -1, True)])
 def test_a_zcase_value_the_selector_cannot_take_is_refused(width, value, ok):
-    d = Design()
-    d.a.untrack_module_at_flow_init(d.top)
-    d.a.track_module_at_com_init(d.top)
-    sel = d.a.mk_wire("selw", width)
-    d.a.untrack_module_at_com_init(d.top)
-    d.a.track_module_at_flow_init(d.top)
+    d, sel = design_with_selector(width)
     d.a.initialize_flow_block(d.a.mk_flow_block_zstate("sw", sel))
     k = d.a.mk_flow_block_zcase("k", value)
     d.a.initialize_flow_block(k)
@@ -585,12 +591,7 @@ def test_a_zcase_value_the_selector_cannot_take_is_refused(width, value, ok):
     (40, -1, -1, "zstate 'sw' already has a zcase for value -1"),
 ])
 def test_two_zcases_of_one_value_are_refused(width, first, second, message):
-    d = Design()
-    d.a.untrack_module_at_flow_init(d.top)
-    d.a.track_module_at_com_init(d.top)
-    sel = d.a.mk_wire("selw", width)
-    d.a.untrack_module_at_com_init(d.top)
-    d.a.track_module_at_flow_init(d.top)
+    d, sel = design_with_selector(width)
     d.a.initialize_flow_block(d.a.mk_flow_block_zstate("sw", sel))
     with d.block(d.a.mk_flow_block_zcase("k1", first)):
         d.a.gen_basic_assign(d.x, 1)
@@ -609,12 +610,7 @@ def test_a_negative_zcase_value_is_written_as_the_selector_wide_pattern(width, v
     """Regression: a negative value would be written as a 32-bit integer,
     which a wider selector compares zero-extended (-1 matched 2^32 - 1 of a
     40-bit selector) and a narrower one never equals."""
-    d = Design()
-    d.a.untrack_module_at_flow_init(d.top)
-    d.a.track_module_at_com_init(d.top)
-    sel = d.a.mk_wire("selw", width)
-    d.a.untrack_module_at_com_init(d.top)
-    d.a.track_module_at_flow_init(d.top)
+    d, sel = design_with_selector(width)
     with d.block(d.a.mk_flow_block_seq("s")):
         with d.block(d.a.mk_flow_block_zstate("sw", sel)):
             with d.block(d.a.mk_flow_block_zcase("k", value)):

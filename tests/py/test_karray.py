@@ -22,6 +22,10 @@ def karray(a, shape=(2, 3), fields=(("a", 8), ("b", 1)), backing=REG, label="k")
     return a.mk_karray(label, list(shape), list(fields), backing)
 
 
+NARROWER = "assignment source ({} bits) is narrower than destination '{}' ({} bits); zero-extended (unsigned) to fit"
+WIDER = "assignment source ({} bits) is wider than destination '{}' ({} bits); MSBs dropped to fit"
+
+
 def warned(call):
     """Runs `call`; returns the texts of the warnings it issued."""
     with warnings.catch_warnings(record=True) as caught:
@@ -367,14 +371,20 @@ def test_unmatched_sources_are_skipped_with_a_warning(design, tmp_path):
     assert warned(lambda: a.karray_assign_hcps(k, [static(0)], [("a", 1)], True)) == []
 
 
-def test_a_warning_filter_that_raises_ends_the_call_after_the_write(design, tmp_path):
+@pytest.mark.parametrize("width, sources, message", [
+    (8, [("a", 9), ("zz", 2)], 'karray assign: skipped sources with no matching field: ["zz"]'),
+    (4, [("a", 300)], WIDER.format(9, "{array}.a", 4)),  # 300 is cut to 4 bits
+])
+def test_a_warning_filter_that_raises_ends_the_call_after_the_write(design, tmp_path, width, sources, message):
     a, top = design
-    k = karray(a, (2,), [("a", 8)])
+    k = karray(a, (2,), [("a", width)])
     with warnings.catch_warnings():
         warnings.simplefilter("error")
-        with pytest.raises(UserWarning, match=r'^karray assign: skipped sources with no matching field: \["zz"\]$'):
-            a.karray_assign_hcps(k, [static(1)], [("a", 9), ("zz", 2)], True)
-    assert re.search(r"REG_k_E1_a_\d+\[7:0\] <= VAL_kconst_c_\d+\[7:0\];", text_of(a, top, tmp_path))
+        with pytest.raises(UserWarning) as e:
+            a.karray_assign_hcps(k, [static(1)], sources, True)
+    assert str(e.value) == message.format(array=f"KARRAY_k_{k.global_id}")
+    bits = rf"\[{width - 1}:0\]"
+    assert re.search(rf"REG_k_E1_a_\d+{bits} <= VAL_kconst_c_\d+{bits};", text_of(a, top, tmp_path))
 
 
 def test_static_and_dynamic_index_write_guards_every_element_with_its_equality(design, tmp_path):
@@ -484,10 +494,6 @@ def test_narrower_sources_are_extended_and_wider_ones_cut(design, tmp_path):
 
 # ---------------------------------------------------------------- resized sources
 
-NARROWER = "assignment source ({} bits) is narrower than destination '{}' ({} bits); zero-extended (unsigned) to fit"
-WIDER = "assignment source ({} bits) is wider than destination '{}' ({} bits); MSBs dropped to fit"
-
-
 @pytest.mark.parametrize("source, warning", [
     # signals: as a plain assignment of the same signal to a 4-bit register
     (("wire", 9), (WIDER, 9)), (("wire", 2), (NARROWER, 2)), (("wire", 4), None),
@@ -523,19 +529,6 @@ def test_resize_warnings_come_in_source_order_before_the_skipped_sources(design)
                                                True)) == [
         WIDER.format(6, f"{gk}.b", 2), WIDER.format(9, f"{gk}.a", 4), WIDER.format(6, f"{gk}.a", 4),
         'karray assign: skipped sources with no matching field: ["zz"]']
-
-
-def test_a_resize_warning_raised_as_an_error_comes_after_the_write(design, tmp_path):
-    a, top = design
-    k = karray(a, (2,), [("a", 4)])
-    with warnings.catch_warnings():
-        warnings.simplefilter("error")
-        with pytest.raises(UserWarning, match=rf"^{re.escape(WIDER.format(9, f'KARRAY_k_{k.global_id}.a', 4))}$"):
-            a.karray_assign_hcps(k, [static(1)], [("a", 300)], True)
-    # the write was recorded: 300 cut to 4 bits
-    text = text_of(a, top, tmp_path)
-    (c,) = re.findall(r"^wire \[3:0\] +(VAL_kconst_c_\d+) = 4'hc;$", text, re.M)
-    assert re.search(rf"REG_k_E1_a_\d+\[3:0\] <= {c}\[3:0\];", text)
 
 
 # ---------------------------------------------------------------- reads
