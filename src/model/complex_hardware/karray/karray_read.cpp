@@ -113,6 +113,7 @@ std::string level_prefix(std::size_t dim, std::uint32_t level) {
   value_error(std::move(msg));
 }
 
+/// Whether two candidates have the same fields, names and widths in order.
 bool same_fields(const ReadNode& a, const ReadNode& b) {
   if (a.widths != b.widths) return false;
   for (std::size_t f = 0; f < a.fields.size(); ++f)
