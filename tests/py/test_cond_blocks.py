@@ -1,6 +1,7 @@
 """Conditional blocks from Python: the twelve factories and their condition
 checks, what each kind accepts, the check texts, and the refusals that keep a
 wrong chain from reaching build_flow."""
+import re
 from contextlib import contextmanager
 
 import pytest
@@ -547,17 +548,28 @@ def test_a_zstate_without_assignment_is_refused_by_its_check(d, cases):
 
 # ---------------------------------------------------------------- zcase values
 
-@pytest.mark.parametrize("width, value, ok", [(2, 0, True), (2, 3, True), (2, 4, False), (2, -1, False),
-                                              (1, 1, True), (1, 2, False), (40, 2**31 - 1, True),
-                                              (31, 2**31 - 1, True), (30, 2**30, False),
-                                              (32, -(2**31), False)])
-def test_a_zcase_value_the_selector_cannot_take_is_refused(width, value, ok):
+def design_with_selector(width):
+    """The fixture's design with one more wire, "selw" of `width` bits."""
     d = Design()
     d.a.untrack_module_at_flow_init(d.top)
     d.a.track_module_at_com_init(d.top)
     sel = d.a.mk_wire("selw", width)
     d.a.untrack_module_at_com_init(d.top)
     d.a.track_module_at_flow_init(d.top)
+    return d, sel
+
+
+# A negative value stands for its two's complement in the selector's width
+# (these cases refused every negative value before, though -1 matched a
+# 32-bit selector with every bit set).
+@pytest.mark.parametrize("width, value, ok", [(2, 0, True), (2, 3, True), (2, 4, False), (2, -1, True),
+                                              (2, -2, True), (2, -3, False), (1, -1, True), (1, -2, False),
+                                              (1, 1, True), (1, 2, False), (40, 2**31 - 1, True),
+                                              (31, 2**31 - 1, True), (30, 2**30, False), (31, -(2**30), True),
+                                              (31, -(2**30) - 1, False), (32, -(2**31), True),
+                                              (40, -(2**31), True), (70, -1, True)])
+def test_a_zcase_value_the_selector_cannot_take_is_refused(width, value, ok):
+    d, sel = design_with_selector(width)
     d.a.initialize_flow_block(d.a.mk_flow_block_zstate("sw", sel))
     k = d.a.mk_flow_block_zcase("k", value)
     d.a.initialize_flow_block(k)
@@ -570,30 +582,69 @@ def test_a_zcase_value_the_selector_cannot_take_is_refused(width, value, ok):
     assert str(e.value) == f"zcase value {value} can never match the {width}-bit selector of zstate 'sw'"
 
 
-def test_two_zcases_of_one_value_are_refused(d):
-    d.a.initialize_flow_block(d.a.mk_flow_block_zstate("sw", d.sel))
-    with d.block(d.a.mk_flow_block_zcase("k1", 1)):
+@pytest.mark.parametrize("width, first, second, message", [
+    (2, 1, 1, "zstate 'sw' already has a zcase for value 1"),
+    (2, 3, -1, "zstate 'sw' already has a zcase for value -1 (3 on its 2-bit selector)"),
+    (2, -1, 3, "zstate 'sw' already has a zcase for value 3"),
+    (2, -2, -2, "zstate 'sw' already has a zcase for value -2 (2 on its 2-bit selector)"),
+    (31, 2**30, -(2**30), f"zstate 'sw' already has a zcase for value {-(2**30)} ({2**30} on its 31-bit selector)"),
+    (40, -1, -1, "zstate 'sw' already has a zcase for value -1"),
+])
+def test_two_zcases_of_one_value_are_refused(width, first, second, message):
+    d, sel = design_with_selector(width)
+    d.a.initialize_flow_block(d.a.mk_flow_block_zstate("sw", sel))
+    with d.block(d.a.mk_flow_block_zcase("k1", first)):
         d.a.gen_basic_assign(d.x, 1)
-    k = d.a.mk_flow_block_zcase("again", 1)
+    k = d.a.mk_flow_block_zcase("again", second)
     d.a.initialize_flow_block(k)
     d.a.gen_basic_assign(d.y, 1)
     with pytest.raises(ValueError) as e:
         d.a.finalize_flow_block(k)
-    assert str(e.value) == "zstate 'sw' already has a zcase for value 1"
+    assert str(e.value) == message
 
 
-# ---------------------------------------------------------------- build
-
-def test_two_pidef_branches_fail_at_build(d):
+@pytest.mark.parametrize("width, value, item", [(2, -1, "3"), (31, -1, str(2**31 - 1)), (32, -1, "-32'd1"),
+                                                (40, -1, "-40'd1"), (32, -(2**31), "-32'd2147483648"),
+                                                (40, 2**31 - 1, "2147483647"), (2, 3, "3")])
+def test_a_negative_zcase_value_is_written_as_the_selector_wide_pattern(width, value, item, tmp_path):
+    """Regression: a negative value would be written as a 32-bit integer,
+    which a wider selector compares zero-extended (-1 matched 2^32 - 1 of a
+    40-bit selector) and a narrower one never equals."""
+    d, sel = design_with_selector(width)
     with d.block(d.a.mk_flow_block_seq("s")):
-        with d.block(d.a.mk_flow_block_pick("p")):
-            for name in ("d1", "d2"):
-                with d.block(d.a.mk_flow_block_pidef(name)):
-                    d.seq(1)
-    d.a.untrack_module_at_flow_init(d.top)
-    with pytest.raises(BaseException) as e:
-        d.a.build_flow()
-    assert fatal(e) == "pick block accepts at most one pidef default branch"
+        with d.block(d.a.mk_flow_block_zstate("sw", sel)):
+            with d.block(d.a.mk_flow_block_zcase("k", value)):
+                d.a.gen_basic_assign(d.x, 1)
+    text = d.built_text(tmp_path)
+    assert re.search(rf"^ +case \(WIRE_selw_\d+\)\n +{re.escape(item)}: begin$", text, re.M), text
+
+
+# ---------------------------------------------------------------- pick branches
+
+@pytest.mark.parametrize("between", [[], ["pif"], ["pif", "pif"]])
+def test_a_second_pidef_is_refused_when_added(d, between):
+    """Regression: a second pidef passed every check and stopped build_flow
+    with the fatal error class, after which the model had to be dropped."""
+    outer = d.a.mk_flow_block_seq("s")
+    d.a.initialize_flow_block(outer)
+    pick = d.a.mk_flow_block_pick("p")
+    d.a.initialize_flow_block(pick)
+    with d.block(d.a.mk_flow_block_pidef("d1")):
+        d.seq(1)
+    for i, _ in enumerate(between):
+        with d.block(d.a.mk_flow_block_pif(f"b{i}", d.c)):
+            d.seq(2)
+    late = d.a.mk_flow_block_pidef("d2")
+    d.a.initialize_flow_block(late)
+    d.seq(3)
+    d.a.check_flow_block_prefinalize(late)
+    message = "pick block 'p' accepts at most one pidef default branch; 'd2' is a second one"
+    # nothing changed: the refused pidef is still the open block, and closing
+    # it (or the pick above it) is refused the same way again
+    for block in (late, late, pick):
+        with pytest.raises(ValueError) as e:
+            d.a.finalize_flow_block(block)
+        assert str(e.value) == message
 
 
 def test_pick_build_warns_on_stderr_once_per_pick(d, capsys):

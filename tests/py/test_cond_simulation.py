@@ -182,6 +182,43 @@ def test_zstate_applies_the_matching_case(tmp_path, sel, x, y):
     assert v["done"].index(1) == start + 2
 
 
+def negative_cases(width):
+    """(match value, x) of the zcases of a selector of `width` bits: negative
+    values stand for their two's complement in that width."""
+    cases = [(-1, 1), (-2, 2), (5, 3)]
+    if width >= 31:
+        cases.append((2**31 - 1, 4))
+    if width >= 32:
+        cases.append((-(2**31), 5))
+    return cases
+
+
+@pytest.mark.parametrize("width, sel, x", [
+    (4, 15, 1), (4, 14, 2), (4, 5, 3), (4, 0, 0),
+    (32, 2**32 - 1, 1), (32, 2**32 - 2, 2), (32, 2**31, 5), (32, 2**31 - 1, 4),
+    # 2^32 - 1 is what -1 written as a 32-bit integer would match
+    (40, 2**40 - 1, 1), (40, 2**40 - 2, 2), (40, 2**40 - 2**31, 5), (40, 2**32 - 1, 0), (40, 5, 3),
+    (64, 2**64 - 1, 1), (64, 2**63, 0),
+])
+def test_negative_zcase_values_match_their_twos_complement_in_the_selector_width(tmp_path, width, sel, x):
+    """Regression: negative zcase values were refused for every selector as
+    never matching, though -1 matched a 32-bit selector with every bit set."""
+    s = Sim({"sel": (width, sel), "mark": (1, 0), "x": (8, 0), "done": (1, 0)})
+    with s.block("seq", "main"):
+        s.assign(s.mark, 1)
+        with s.block("zstate", "sw", s.sel):
+            for value, result in negative_cases(width):
+                with s.block("zcase", f"k{result}", value):
+                    s.assign(s.x, result)
+        s.assign(s.done, 1)
+    v = s.simulate(tmp_path)
+    start = v["mark"].index(1)
+    assert values(v["x"]) == ([0, x] if x else [0])
+    if x:
+        assert v["x"].index(x) == start + 1
+    assert v["done"].index(1) == start + 2
+
+
 # ---------------------------------------------------------------- pick
 
 @pytest.mark.parametrize("c, d", [(1, 0), (0, 1), (1, 1), (0, 0)])

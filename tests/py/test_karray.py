@@ -1,6 +1,7 @@
 """Karrays: creation, introspection, selectors, writes, reads, reductions,
 copies and resets, their messages and warnings, and the refusal of bad
 requests (a refused call leaves the model as it was)."""
+import math
 import re
 import warnings
 
@@ -19,6 +20,10 @@ def name(a, ident):
 
 def karray(a, shape=(2, 3), fields=(("a", 8), ("b", 1)), backing=REG, label="k"):
     return a.mk_karray(label, list(shape), list(fields), backing)
+
+
+NARROWER = "assignment source ({} bits) is narrower than destination '{}' ({} bits); zero-extended (unsigned) to fit"
+WIDER = "assignment source ({} bits) is wider than destination '{}' ({} bits); MSBs dropped to fit"
 
 
 def warned(call):
@@ -366,14 +371,20 @@ def test_unmatched_sources_are_skipped_with_a_warning(design, tmp_path):
     assert warned(lambda: a.karray_assign_hcps(k, [static(0)], [("a", 1)], True)) == []
 
 
-def test_a_warning_filter_that_raises_ends_the_call_after_the_write(design, tmp_path):
+@pytest.mark.parametrize("width, sources, message", [
+    (8, [("a", 9), ("zz", 2)], 'karray assign: skipped sources with no matching field: ["zz"]'),
+    (4, [("a", 300)], WIDER.format(9, "{array}.a", 4)),  # 300 is cut to 4 bits
+])
+def test_a_warning_filter_that_raises_ends_the_call_after_the_write(design, tmp_path, width, sources, message):
     a, top = design
-    k = karray(a, (2,), [("a", 8)])
+    k = karray(a, (2,), [("a", width)])
     with warnings.catch_warnings():
         warnings.simplefilter("error")
-        with pytest.raises(UserWarning, match=r'^karray assign: skipped sources with no matching field: \["zz"\]$'):
-            a.karray_assign_hcps(k, [static(1)], [("a", 9), ("zz", 2)], True)
-    assert re.search(r"REG_k_E1_a_\d+\[7:0\] <= VAL_kconst_c_\d+\[7:0\];", text_of(a, top, tmp_path))
+        with pytest.raises(UserWarning) as e:
+            a.karray_assign_hcps(k, [static(1)], sources, True)
+    assert str(e.value) == message.format(array=f"KARRAY_k_{k.global_id}")
+    bits = rf"\[{width - 1}:0\]"
+    assert re.search(rf"REG_k_E1_a_\d+{bits} <= VAL_kconst_c_\d+{bits};", text_of(a, top, tmp_path))
 
 
 def test_static_and_dynamic_index_write_guards_every_element_with_its_equality(design, tmp_path):
@@ -459,15 +470,65 @@ def test_loose_dynamic_write_builds(design, tmp_path):
     assert len(re.findall(r"if \(EXPR_WIRE_s_\d+_EQ\d_\d+\) begin", text)) == 4
 
 
+def resize_warning(a, k, field, src_bits, des_bits):
+    """The warning of a plain assignment, for field `field` of `k`."""
+    x = a.mk_wire("probe_x", src_bits)
+    d = a.mk_wire("probe_d", des_bits)
+    (text,) = warned(lambda: a.gen_basic_assign(d, x))
+    return text.replace(f"'{name(a, d)}'", f"'KARRAY_k_{k.global_id}.{field}'")
+
+
 def test_narrower_sources_are_extended_and_wider_ones_cut(design, tmp_path):
+    # Changed with the rule that Karray writes report resized sources as a
+    # plain assignment does (they were silent).
     a, top = design
     k = karray(a, (1,), [("a", 8), ("b", 2)])
     x = a.mk_wire("x", 3)
-    assert warned(lambda: a.karray_assign_hcps(k, [static(0)], [("a", x), ("b", x)], True)) == []
+    assert warned(lambda: a.karray_assign_hcps(k, [static(0)], [("a", x), ("b", x)], True)) == [
+        resize_warning(a, k, "a", 3, 8), resize_warning(a, k, "b", 3, 2)]
     gx = name(a, x)
     text = text_of(a, top, tmp_path)
     assert re.search(rf"REG_k_E0_a_\d+\[7:0\] <= EXPR_{gx}_ext_\d+\[7:0\];", text)
     assert re.search(rf"REG_k_E0_b_\d+\[1:0\] <= {gx}\[1:0\];", text)
+
+
+# ---------------------------------------------------------------- resized sources
+
+@pytest.mark.parametrize("source, warning", [
+    # signals: as a plain assignment of the same signal to a 4-bit register
+    (("wire", 9), (WIDER, 9)), (("wire", 2), (NARROWER, 2)), (("wire", 4), None),
+    # ints: silent when the field holds them, as they are or in two's complement
+    (300, (WIDER, 9)), (16, (WIDER, 5)), (-9, (WIDER, 5)), (-(2**70), (WIDER, 71)), (2**64, (WIDER, 65)),
+    (15, None), (0, None), (-1, None), (-8, None), (8, None),
+])
+@pytest.mark.parametrize("sel", ["static", "dyn", "cus"])
+def test_karray_writes_report_resized_sources_once_each(design, tmp_path, source, warning, sel):
+    """Regression: Karray writes fitted a 9-bit wire or the int 300 to a 4-bit
+    field silently, where a plain assignment of the same source warns; a write
+    to many elements warns once per source."""
+    a, top = design
+    k = karray(a, (3,), [("v", 4), ("w", 8)])
+    value = a.mk_wire("src", source[1]) if isinstance(source, tuple) else source
+    selector = {"static": static(1), "dyn": dyn(a.mk_wire("s", 2)),
+                "cus": cus(a.mk_wire(f"en{i}", 1) for i in range(3))}[sel]
+    if isinstance(source, tuple):
+        plain = a.mk_reg("plain", 4)
+        assert warned(lambda: a.gen_basic_assign(plain, value)) == (
+            [warning[0].format(warning[1], name(a, plain), 4)] if warning else [])
+    expected = [warning[0].format(warning[1], f"KARRAY_k_{k.global_id}.v", 4)] if warning else []
+    assert warned(lambda: a.karray_assign_hcps(k, [selector], [("v", value), ("w", 7)], True)) == expected
+    text_of(a, top, tmp_path)
+
+
+def test_resize_warnings_come_in_source_order_before_the_skipped_sources(design):
+    a, _ = design
+    k = karray(a, (2,), [("a", 4), ("b", 2)])
+    x = a.mk_wire("x", 6)
+    gk = f"KARRAY_k_{k.global_id}"
+    assert warned(lambda: a.karray_assign_hcps(k, [static(0)], [("b", x), ("zz", 1), ("a", 300), ("a", x)],
+                                               True)) == [
+        WIDER.format(6, f"{gk}.b", 2), WIDER.format(9, f"{gk}.a", 4), WIDER.format(6, f"{gk}.a", 4),
+        'karray assign: skipped sources with no matching field: ["zz"]']
 
 
 # ---------------------------------------------------------------- reads
@@ -482,12 +543,15 @@ def test_static_read_is_the_element_itself(design):
 
 
 def test_dynamic_read_over_five_elements_merges_by_levels(design, tmp_path):
+    # Changed with the rule that an index beyond the dimension reads 0: the
+    # tree's result passes through a guard (it was the result itself).
     a, top = design
     k = karray(a, (5,), [("a", 8), ("b", 1)])
     s = a.mk_wire("s", 3)
     r = a.karray_read_field_hcp(k, [dyn(s)], [None], "a")
     gk = f"KARRAY_k_{k.global_id}"
-    assert name(a, r).startswith(f"WIRE_{gk}_D0L2N0F0_DMUX_")
+    gr = name(a, r)
+    assert gr.startswith(f"WIRE_{gk}_F0_GUARD_")
     assert a.get_hw_bit_sz(r) == 8
     gs = name(a, s)
     text = text_of(a, top, tmp_path)
@@ -501,6 +565,48 @@ def test_dynamic_read_over_five_elements_merges_by_levels(design, tmp_path):
                          rf"WIRE_{gk}_D0L1N0F0_DMUX_\d+\[7:0\];\n +end else begin\n +\S+\[7:0\] <= "
                          rf"REG_k_E4_a_\d+\[7:0\];", text)
     assert last
+    # values 5 to 7 read the zero constant instead
+    (c,) = re.findall(rf"^wire \[2:0\] +(VAL_{gs}_LT5_C_\d+) = 3'h5;$", text, re.M)
+    (lt,) = re.findall(rf"^assign (EXPR_{gs}_LT5_\d+) = {gs} < {c};$", text, re.M)
+    (zero,) = re.findall(rf"^wire \[7:0\] +(VAL_{gk}_F0_ZERO_\d+) = 8'h0;$", text, re.M)
+    assert re.search(rf"if \({lt}\) begin\n +{gr}\[7:0\] <= WIRE_{gk}_D0L2N0F0_DMUX_\d+\[7:0\];\n +"
+                     rf"end else begin\n +{gr}\[7:0\] <= {zero}\[7:0\];", text)
+
+
+@pytest.mark.parametrize("shape, widths, guarded", [
+    ((4,), (2,), False), ((8,), (3,), False), ((4,), (3,), True), ((5,), (3,), True), ((1,), (1,), True),
+    ((2,), (70,), True), ((4, 3), (2, 2), True), ((3, 4), (2, 2), True), ((4, 4), (2, 2), False),
+])
+def test_a_dynamic_read_compares_only_indices_that_can_exceed_their_dimension(design, shape, widths, guarded):
+    """An index signal that can name no element beyond its dimension (2^w
+    elements for w bits) costs no comparison; each other is compared with the
+    size, and the comparisons of two dimensions are ANDed."""
+    a, _ = design
+    k = karray(a, shape, [("a", 8), ("b", 1)])
+    idx = [a.mk_wire(f"s{d}", w) for d, w in enumerate(widths)]
+    before = next_id(a)
+    r = a.karray_read_field_hcp(k, [dyn(s) for s in idx], [None] * len(idx), "b")
+    made = next_id(a) - before - 1
+    merges = sum(shape[d] - 1 for d in range(len(shape)) for _ in range(math.prod(shape[:d])))
+    levels = sum(math.ceil(math.log2(shape[d])) for d in range(len(shape)) for _ in range(math.prod(shape[:d])))
+    compared = sum(1 for size, w in zip(shape, widths) if size < 2**w)
+    # a merge is a wire driven by a multiplexer of two events (4 ids), a level
+    # of a fold two expressions; a comparison is an expression and its
+    # constant, the guard a constant and a wire driven like a merge
+    extra = (2 * compared + (compared - 1) + 5) if guarded else 0
+    assert made == 4 * merges + 2 * levels + extra
+    assert name(a, r).startswith(f"WIRE_KARRAY_k_{k.global_id}_F0_GUARD_" if guarded else
+                                 f"WIRE_KARRAY_k_{k.global_id}_D0L")
+    assert a.get_hw_bit_sz(r) == 1
+
+
+def test_the_names_of_the_range_comparison_are_checked_before_anything_is_made(design):
+    a, _ = design
+    k = karray(a, (5,), [("a", 8)])
+    s = a.mk_wire("s" * 240, 3)
+    too_long = f"{name(a, s)}_LT5_C"
+    refused(a, lambda: a.karray_read_field_hcp(k, [dyn(s)], [None], "a"), ValueError,
+            f"Karray 'k': generated name '{too_long}' would exceed 256 bytes")
 
 
 @pytest.mark.parametrize("sel, fns, field, message", [
@@ -573,8 +679,9 @@ def reduce_faults(a):
     narrow, wide = a.mk_wire("narrow", 4), a.mk_wire("wide", 2)
     count = []
 
-    def adds_at_level_0(left, left_path, right, right_path, level):
-        return a.mk_val("one", 1, 1), ([("extra", narrow)] if level == 0 else [])
+    def adds_by_pairing(left, left_path, right, right_path, level):
+        # a candidate paired with itself gets an extra of another width
+        return a.mk_val("one", 1, 1), ([("extra", narrow if left_path != right_path else wide)] if level == 0 else [])
 
     def narrows_first_pair(left, left_path, right, right_path, level):
         return a.mk_val("one", 1, 1), ([("a", narrow)] if left_path == [0] else [])
@@ -584,9 +691,11 @@ def reduce_faults(a):
         return a.mk_val("one", 1, 1), [(f"e{len(count)}", narrow)]
 
     return [
-        # 3 elements: the odd one rides to level 1 without the extra field
-        ((3,), [REDUCE], [adds_at_level_0],
-         "Karray read: dimension 0 level 1: candidates disagree on field 'extra' (only in the left candidate)"),
+        # 3 elements: the odd one gets the extra field as the function gives it
+        # for that element alone (this test expected the odd one to lack it
+        # before odd candidates were completed)
+        ((3,), [REDUCE], [adds_by_pairing],
+         "Karray read: dimension 0 level 1: candidates disagree on field 'extra' (4 bits on the left, 2 on the right)"),
         ((4,), [REDUCE], [narrows_first_pair],
          "Karray read: dimension 0 level 1: candidates disagree on field 'a' (4 bits on the left, 8 on the right)"),
         # the inner reductions give their outer candidates different extras

@@ -1,5 +1,6 @@
 """Karrays judged in simulation: reads, writes, reductions and copies are
 compared, vector by vector, with a Python model of the array."""
+import itertools
 import warnings
 
 import pytest
@@ -12,26 +13,19 @@ from verilog_tools import needs_iverilog
 pytestmark = needs_iverilog
 
 
-def mux_pick(size, value):
-    """The element a multiplexer tree over `size` elements steered by
-    `value` reads: pairs from the front at every level, the left one while
-    bit `level` is 0, an odd last one riding along."""
-    nodes = list(range(size))
-    level = 0
-    while len(nodes) > 1:
-        picked = [nodes[i] if (value >> level) & 1 == 0 else nodes[i + 1] for i in range(0, len(nodes) - 1, 2)]
-        if len(nodes) % 2:
-            picked.append(nodes[-1])
-        nodes, level = picked, level + 1
-    return nodes[0]
+def dyn_pick(size, value):
+    """The element a dynamic index `value` selects in a dimension of `size`
+    elements, or None beyond it (a read gives 0, a write writes nothing)."""
+    return value if value < size else None
 
 
 @pytest.mark.parametrize("size, value, element", [
-    (5, 4, 4), (5, 5, 4), (5, 7, 4), (3, 3, 2), (4, 2, 2), (1, 1, 0), (6, 6, 4), (6, 7, 5),
+    (5, 4, 4), (5, 5, None), (5, 7, None), (3, 3, None), (4, 2, 2), (1, 1, None), (6, 6, None), (6, 5, 5),
 ])
-def test_mux_model(size, value, element):
-    # the model's own spot checks: a value beyond the last index reads what its bits lead to
-    assert mux_pick(size, value) == element
+def test_index_model(size, value, element):
+    # the model's own spot checks; they read the element a value's low bits
+    # led to before an index beyond the dimension read 0
+    assert dyn_pick(size, value) == element
 
 
 def sequence(a, name, steps):
@@ -123,9 +117,55 @@ def test_two_dimensional_wire_array_read_with_dynamic_indices_in_both_dimensions
     vectors = d.random_vectors(20, rng, extra=every_index)
     samples = d.run(tmp_path, vectors, top_module_set=True)
     for vec, got in zip(vectors, samples):
-        i, j = mux_pick(3, vec["r"]), mux_pick(5, vec["c"])
-        want = vec["x"] if (i, j) == (1, 3) else model[(i, j)]
+        i, j = dyn_pick(3, vec["r"]), dyn_pick(5, vec["c"])
+        if i is None or j is None:
+            want = 0  # changed with the rule: was the element the low bits led to
+        else:
+            want = vec["x"] if (i, j) == (1, 3) else model[(i, j)]
         assert got["out"] == want, (vec, got)
+
+
+@pytest.mark.parametrize("shape, widths", [
+    ((5,), (4,)),      # an index wider than the dimension needs: 5 to 15 are beyond it
+    ((6,), (3,)),      # as wide as it needs: 6 and 7 are beyond it
+    ((3, 5), (2, 3)),  # two dimensions, each with values beyond it
+])
+def test_dynamic_indices_beyond_the_dimension_read_0_and_write_nothing(tmp_path, shape, widths):
+    """Regression: a dynamic read with an index beyond its dimension returned
+    the element the index's low bits led to, while a write with the same
+    index wrote nothing. Now the read gives 0 in every field."""
+    d = VectorDesign()
+    a = d.arena
+    din, din4 = d.input("din", 8), d.input("din4", 4)
+    w = [d.input(f"w{i}", width) for i, width in enumerate(widths)]
+    r = [d.input(f"r{i}", width) for i, width in enumerate(widths)]
+    k = a.mk_karray("k", list(shape), [("v", 8), ("t", 4)], REG)
+    a.karray_reset_field(k, "v", 0)
+    a.karray_reset_field(k, "t", a.mk_val("t0", 4, 9))
+    d.probe("rv", a.karray_read_field_hcp(k, [dyn(x) for x in r], [None] * len(r), "v"))
+    d.probe("rt", a.karray_read_field_hcp(k, [dyn(x) for x in r], [None] * len(r), "t"))
+    if len(shape) == 2:  # a fixed index beside a dynamic one
+        d.probe("rmix", a.karray_read_field_hcp(k, [static(2), dyn(r[1])], [None, None], "v"))
+    write = [lambda: a.karray_assign_hcps(k, [dyn(x) for x in w], [("v", din), ("t", din4)], True)]
+    rng = rng_for("karray-beyond", shape)
+    beyond = [{"din": 0xA5, "din4": 3, **{f"w{i}": (1 << width) - 1 for i, width in enumerate(widths)},
+               **{f"r{i}": 0 for i in range(len(widths))}}]
+    vectors = d.random_vectors(80, rng, extra=beyond)
+    samples, first = run_marked_sequence(d, write * 12, tmp_path, vectors)
+
+    v = {c: 0 for c in itertools.product(*map(range, shape))}
+    t = dict.fromkeys(v, 9)
+    for step, (vec, got) in enumerate(zip(vectors, samples)):
+        at = tuple(dyn_pick(size, vec[f"r{i}"]) for i, size in enumerate(shape))
+        want = (v[at], t[at]) if None not in at else (0, 0)
+        assert (got["rv"], got["rt"]) == want, (step, vec, got)
+        if len(shape) == 2:
+            j = dyn_pick(shape[1], vec["r1"])
+            assert got["rmix"] == (v[(2, j)] if j is not None else 0), (step, vec, got)
+        if 0 <= step - first < 12:
+            to = tuple(dyn_pick(size, vec[f"w{i}"]) for i, size in enumerate(shape))
+            if None not in to:
+                v[to], t[to] = vec["din"], vec["din4"]
 
 
 def argmax_fn(a, counter):
@@ -170,6 +210,40 @@ def test_reduction_to_the_maximum_and_its_index_through_a_selection_function(tmp
         top = max(values)
         assert got["max"] == top and got["kmax"] == top, (vec, got)
         assert got["kidx"] == values.index(top), (vec, got)
+
+
+@pytest.mark.parametrize("size", [1, 2, 3, 5, 7])
+def test_an_argmax_that_adds_an_index_field_reduces_every_size(tmp_path, size):
+    """Regression: over an odd number of elements the candidate without a
+    partner lacked the index field the function adds to merged pairs, and the
+    read failed with "candidates disagree on field 'idx'"; over one element
+    the function was never asked and the copy skipped the index."""
+    d = VectorDesign()
+    a = d.arena
+    a.set_top_module(d.top)
+    xs = [d.input(f"x{i}", 8) for i in range(size)]
+    src = a.mk_karray("src", [size], [("v", 8)], WIRE)
+    for i, x in enumerate(xs):
+        a.karray_assign_hcps(src, [static(i)], [("v", x)], False)
+    calls = []
+    d.probe("max", a.karray_read_field_hcp(src, [REDUCE], [argmax_fn(a, calls)], "v"))
+    dst = a.mk_karray("dst", [1], [("v", 8), ("idx", 3)], WIRE)
+    with warnings.catch_warnings(record=True) as seen:
+        warnings.simplefilter("always")
+        a.karray_assign_k2k(dst, [static(0)], src, [REDUCE], [argmax_fn(a, calls)], False)
+    assert [str(w.message) for w in seen] == []  # the index reaches the copy
+    d.probe("kmax", a.karray_element_hcp(dst, [0], "v"))
+    d.probe("kidx", a.karray_element_hcp(dst, [0], "idx"))
+    d.end_components()
+    rng = rng_for(f"karray-argmax-{size}")
+    ties = [{f"x{i}": v for i in range(size)} for v in (0, 7, 255)]
+    last_max = [{f"x{i}": 200 if i == size - 1 else i for i in range(size)}]
+    vectors = d.random_vectors(40, rng, extra=ties + last_max)
+    samples = d.run(tmp_path, vectors, top_module_set=True)
+    for vec, got in zip(vectors, samples):
+        values = [vec[f"x{i}"] for i in range(size)]
+        top = max(values)
+        assert (got["max"], got["kmax"], got["kidx"]) == (top, top, values.index(top)), (vec, got)
 
 
 def test_array_to_array_copies_paired_by_name_and_width(tmp_path):

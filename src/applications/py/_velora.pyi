@@ -21,7 +21,10 @@ from typing import Final, TypeAlias, final
 # A selection function of a Karray "reduce" selector: called with the left
 # candidate's fields, the indices it stands for, the right candidate's fields
 # and indices, and the tree level; returns the 1-bit select (1 chooses the left
-# candidate) and extra (field name, signal) pairs of the merged candidate.
+# candidate) and extra (field name, signal) pairs of the merged candidate. A
+# candidate without a partner (the last of an odd count whose merged peers
+# gained fields, or the only element of its dimension) is passed as both left
+# and right; the fields the extras add are added to it.
 _SelectFn: TypeAlias = Callable[
     [list[tuple[str, HcpIdent]], list[int], list[tuple[str, HcpIdent]], list[int], int],
     tuple[HcpIdent, Sequence[tuple[str, HcpIdent]]],
@@ -314,7 +317,8 @@ class ModelArena:
         hold the assignments of each value. Returns its FlowBlockIdent."""
     def mk_flow_block_zcase(self, name: str, match_val: int) -> FlowBlockIdent:
         """Creates a case of the enclosing zstate, taken while its selector equals
-        match_val; returns its FlowBlockIdent."""
+        match_val (a negative one as its two's complement in the selector's
+        width: -1 is every bit set); returns its FlowBlockIdent."""
     def mk_flow_block_pick(self, name: str) -> FlowBlockIdent:
         """Creates a pick: every pif branch whose condition holds when it is
         entered runs, pidef when none does. Returns its FlowBlockIdent."""
@@ -437,11 +441,15 @@ class ModelArena:
         expect_clocked: bool,
     ) -> None:
         """Writes (field, value) sources to the elements sel chooses (static, dyn
-        or cus per dimension) as a step of the open flow block. Returns None.
+        or cus per dimension) as a step of the open flow block; a dyn index
+        beyond its dimension writes nothing. Returns None.
 
         A selector is (kind, numbers, signals) per dimension: ("static", [n], []),
         ("dyn", [], [index]) or ("cus", [], [one enable per index]).
-        expect_clocked is True for a register array, False for a wire array."""
+        expect_clocked is True for a register array, False for a wire array.
+        Each source resized to its field gives the UserWarning of gen_basic_assign
+        once (an int the field cannot hold, even in two's complement, counts as
+        wider), after the write was recorded."""
     def karray_assign_k2k(
         self,
         dst_i: CcpIdent,
@@ -452,7 +460,8 @@ class ModelArena:
         expect_clocked: bool,
     ) -> None:
         """Copies what src_sel reads from src_i (src_fns steer reduce selectors)
-        into the elements dst_sel chooses, by field name and width. Returns None."""
+        into the elements dst_sel chooses, by field name and width; dyn indices
+        beyond their dimension read 0 and write nothing. Returns None."""
     def karray_read_field_hcp(
         self,
         karray_i: CcpIdent,
@@ -461,10 +470,13 @@ class ModelArena:
         field: str,
     ) -> HcpIdent:
         """Reads one field from the elements sel chooses (static, dyn, or reduce
-        steered by fns); returns the combinational result.
+        steered by fns); returns the combinational result, 0 while a dyn index
+        is beyond its dimension.
 
         A "reduce" selector, ("reduce", [], []), folds its dimension pairwise with
-        the selection function of that dimension in fns."""
+        the selection function of that dimension in fns. Fields the function adds
+        reach every size of dimension: a candidate without a partner gets them
+        from a call with it as both left and right."""
 
 @final
 class BackendVerilog:

@@ -7,6 +7,8 @@
 // current scope: the open flow block, or the top module's loose nodes.
 #include "model/hw_component/basic_assign.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "common/error.h"
@@ -93,6 +95,20 @@ std::string resize_warning_text(const ResizeReport& report, std::string_view des
   out.append("' (" + std::to_string(report.des_width) + " bits); ");
   out.append(report.kind == ResizeKind::Extended ? "zero-extended (unsigned) to fit" : "MSBs dropped to fit");
   return out;
+}
+
+ResizeReport literal_resize_report(const BigInt& value, std::int32_t des_width) {
+  const std::uint64_t needed = min_width(value);
+  ResizeReport report;
+  report.des_width = des_width;
+  if (needed <= static_cast<std::uint64_t>(std::max(des_width, 0))) {
+    report.src_width = des_width;
+    return report;
+  }
+  report.kind = ResizeKind::Truncated;
+  report.src_width = static_cast<std::int32_t>(
+      std::min<std::uint64_t>(needed, static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())));
+  return report;
 }
 
 }  // namespace velora

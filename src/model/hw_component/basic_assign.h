@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/common/identifier.h"
+#include "util/math/vary_val.h"
 
 namespace velora {
 
@@ -37,5 +38,10 @@ struct BasicAssignResult {
 /// The warning text for a resized assignment ("" for an exact one), naming
 /// the destination by `des_name`.
 std::string resize_warning_text(const ResizeReport& report, std::string_view des_name);
+
+/// How an int written as a constant of `des_width` bits fits: exact when the
+/// width holds it (as it is, or in two's complement when it is negative),
+/// else cut from its `min_width` (at most INT32_MAX in the report).
+ResizeReport literal_resize_report(const BigInt& value, std::int32_t des_width);
 
 }  // namespace velora

@@ -1,6 +1,7 @@
 #include "util/math/vary_val.h"
 
 #include <algorithm>
+#include <bit>
 #include <new>
 
 #include "common/error.h"
@@ -116,6 +117,21 @@ std::vector<std::uint64_t> reduce(const BigInt& value, std::uint64_t width) {
   mask_top(out, width);
   trim(out);
   return out;
+}
+
+std::uint64_t min_width(const BigInt& value) {
+  const std::vector<std::uint64_t>& m = value.magnitude;
+  std::size_t top = m.size();
+  while (top > 0 && m[top - 1] == 0) --top;
+  if (top == 0) return 1;
+  const std::uint64_t bits = (top - 1) * 64 + static_cast<std::uint64_t>(std::bit_width(m[top - 1]));
+  if (!value.negative) return bits;
+  // -2^(k-1) takes k bits; every other negative value of k magnitude bits
+  // takes k + 1.
+  const bool power_of_two =
+      std::has_single_bit(m[top - 1]) && std::all_of(m.begin(), m.begin() + static_cast<std::ptrdiff_t>(top - 1),
+                                                      [](std::uint64_t l) { return l == 0; });
+  return power_of_two ? bits : bits + 1;
 }
 
 }  // namespace velora

@@ -65,5 +65,8 @@ struct BigInt {
 std::vector<std::uint64_t> reduce(const BigInt& value, std::uint64_t width);
 /// The same for a width of 1 to 64, as one limb (0 for no limbs).
 std::uint64_t reduce_to_limb(const BigInt& value, std::uint64_t width);
+/// The fewest bits that hold `value`: its bit length when it is not
+/// negative, the width of its two's complement form when it is; at least 1.
+std::uint64_t min_width(const BigInt& value);
 
 }  // namespace velora

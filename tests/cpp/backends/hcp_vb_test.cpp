@@ -282,6 +282,40 @@ TEST_F(HcpVb, SwitchItemsAreIndentedUnderTheCase) {
                       "end\n");
 }
 
+struct CaseItemCase {
+  std::int32_t width;
+  std::int32_t value;
+  std::string item;
+};
+
+class HcpVbCaseItem : public HcpVb, public ::testing::WithParamInterface<CaseItemCase> {};
+
+// A negative match value is its two's complement in the selector's width:
+// the value it matches below 32 bits, the negation of a literal of that
+// width from 32 bits up.
+TEST_P(HcpVbCaseItem, NegativeMatchValuesAreWrittenAsTheSelectorTakesThem) {
+  const CaseItemCase& c = GetParam();
+  const HcpIdent sel = arena.make_wire(true, "sel", c.width);
+  const HcpIdent a = arena.make_wire(true, "a", 8);
+  const HcpIdent d = arena.make_wire(true, "d", 8);
+  add_event(d, arena.make_ue_switch(sel, {c.value},
+                                    {arena.make_ue_basic(a, 0, 8, 0, 8, 10, ClockMode::ClkFree, false, {})}));
+  EXPECT_EQ(block(d), "always @(*) begin\n"
+                      "    case (" + N(sel) + ")\n"
+                      "        " + c.item + ": begin\n"
+                      "            " + N(d) + "[7:0] <= " + N(a) + "[7:0];\n"
+                      "        end\n"
+                      "    endcase\n"
+                      "end\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, HcpVbCaseItem,
+                         ::testing::Values(CaseItemCase{3, -1, "7"}, CaseItemCase{3, -4, "4"},
+                                           CaseItemCase{31, -1, "2147483647"}, CaseItemCase{32, -1, "-32'd1"},
+                                           CaseItemCase{40, -2147483647 - 1, "-40'd2147483648"},
+                                           CaseItemCase{40, 2147483647, "2147483647"},
+                                           CaseItemCase{2, 3, "3"}));
+
 TEST_F(HcpVb, SwitchWithMoreItemsThanMatchValuesFails) {
   const HcpIdent sel = arena.make_wire(true, "sel", 2);
   const HcpIdent a = arena.make_wire(true, "a", 8);
@@ -305,10 +339,12 @@ TEST_F(HcpVb, NestedGroupInsideSwitchInsideCondition) {
   const UpdateEventIdent sw = arena.make_ue_switch(sel, {-1}, {grp});
   add_event(d, arena.make_ue_cond({c}, {sw}));
   const std::string D = N(d);
+  // -1 of a 1-bit selector is 1 (it was written "-1", a 32-bit integer that
+  // the selector never equals)
   EXPECT_EQ(block(d), "always @(*) begin\n"
                       "    if (" + N(c) + ") begin\n"
                       "        case (" + N(sel) + ")\n"
-                      "            -1: begin\n"
+                      "            1: begin\n"
                       "                " + D + "[3:0] <= " + N(a) + "[3:0];\n"
                       "                " + D + "[7:4] <= " + N(b) + "[3:0];\n"
                       "            end\n"

@@ -144,7 +144,13 @@ TEST_F(KarrayTest, WriteIsOneAssignmentNodeWhoseEnablesArePending) {
   const std::size_t loose = top_module().basic_nodes_i.size();
   const std::vector<KIdx> sel{KIdxDyn{s}};
   const std::vector<std::pair<std::size_t, HcpIdent>> sources{{1, y}, {0, x}};
-  EXPECT_TRUE(karray_assign_hcps(arena, k, sel, sources, true).empty());
+  // one fit report per source, in source order, however many elements
+  const std::vector<ResizeReport> fitted = karray_assign_hcps(arena, k, sel, sources, true);
+  ASSERT_EQ(fitted.size(), 2u);
+  EXPECT_EQ(fitted[0].kind, ResizeKind::Exact);
+  EXPECT_EQ(fitted[0].des_width, 4);
+  EXPECT_EQ(fitted[1].kind, ResizeKind::Exact);
+  EXPECT_EQ(fitted[1].des_width, 8);
   ASSERT_EQ(top_module().basic_nodes_i.size(), loose + 1);
   const NcpIdent node = arena.nodes().ident_at(NodeType::Asm, top_module().basic_nodes_i.back().slot);
   EXPECT_EQ(node.ident_base.rel_name(), k.ident_base.abs_name() + "_elem_asm");

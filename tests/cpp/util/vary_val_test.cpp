@@ -69,6 +69,29 @@ INSTANTIATE_TEST_SUITE_P(Cases, Reduce,
                                            ReduceCase{true, {1}, 1, {1}},
                                            ReduceCase{false, {kOnes}, 63, {kOnes >> 1}}));
 
+struct MinWidthCase {
+  bool negative;
+  Limbs magnitude;
+  std::uint64_t width;
+};
+
+class MinWidth : public ::testing::TestWithParam<MinWidthCase> {};
+
+TEST_P(MinWidth, IsTheNarrowestWidthThatHoldsTheValue) {
+  const auto& c = GetParam();
+  EXPECT_EQ(min_width(BigInt{c.negative, c.magnitude}), c.width);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MinWidth,
+                         ::testing::Values(MinWidthCase{false, {}, 1}, MinWidthCase{false, {0}, 1},
+                                           MinWidthCase{false, {1}, 1}, MinWidthCase{false, {15}, 4},
+                                           MinWidthCase{false, {16}, 5}, MinWidthCase{false, {300}, 9},
+                                           MinWidthCase{true, {1}, 1}, MinWidthCase{true, {8}, 4},
+                                           MinWidthCase{true, {9}, 5}, MinWidthCase{true, {7}, 4},
+                                           MinWidthCase{false, {kOnes}, 64}, MinWidthCase{false, {0, 1}, 65},
+                                           MinWidthCase{true, {0, 1}, 65}, MinWidthCase{true, {1, 1}, 66},
+                                           MinWidthCase{true, {0, 0, 1, 0}, 129}));
+
 TEST(SliceCheck, AValidSliceMustFitItsSignal) {
   auto message = [](OptSlice s, std::int32_t width) -> std::string {
     try {

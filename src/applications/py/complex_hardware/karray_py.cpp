@@ -11,7 +11,9 @@
 // the read with its exception; the arrays are back in the arena by then.
 //
 // Integer sources and reset values become constants "kconst_c" as wide as
-// their field, made only once every check of the call has passed.
+// their field, made only once every check of the call has passed. A write
+// reports each source resized to its field as a plain assignment does,
+// naming the destination "{array global name}.{field}".
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -402,7 +404,18 @@ void karray_assign_hcps(Call& call, CcpIdent karray_i, Selectors sel, SourceList
       pairs.emplace_back(m.field,
                          make_const_val(model, kConstName, std::get<velora::BigInt>(*m.value), fields[m.field].width));
   }
-  velora::karray_assign_hcps(model, karray_i, sel.items, pairs, expect_clocked);
+  const std::vector<velora::ResizeReport> fitted =
+      velora::karray_assign_hcps(model, karray_i, sel.items, pairs, expect_clocked);
+  // Like a plain assignment, each resized source is reported once, however
+  // many elements it was written to; an int is resized when the field cannot
+  // hold it (its constant is made as wide as the field).
+  for (std::size_t i = 0; i < matched.size(); ++i) {
+    const velora::KarrayField& field = fields[matched[i].field];
+    const auto* literal = std::get_if<velora::BigInt>(matched[i].value);
+    const velora::ResizeReport report = literal ? velora::literal_resize_report(*literal, field.width) : fitted[i];
+    if (report.kind != velora::ResizeKind::Exact)
+      call.warn(velora::resize_warning_text(report, karray_i.ident_base.abs_name() + "." + field.name));
+  }
   warn_skipped(call, "karray assign: skipped sources with no matching field", skipped);
 }
 

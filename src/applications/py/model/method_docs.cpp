@@ -187,7 +187,8 @@ constexpr MethodDoc kDocs[] = {
      "hold the assignments of each value. Returns its FlowBlockIdent."},
     {"mk_flow_block_zcase",
      "Creates a case of the enclosing zstate, taken while its selector equals\n"
-     "match_val; returns its FlowBlockIdent."},
+     "match_val (a negative one as its two's complement in the selector's\n"
+     "width: -1 is every bit set); returns its FlowBlockIdent."},
     {"mk_flow_block_pick",
      "Creates a pick: every pif branch whose condition holds when it is\n"
      "entered runs, pidef when none does. Returns its FlowBlockIdent."},
@@ -261,13 +262,16 @@ constexpr MethodDoc kDocs[] = {
      "(a component, or an int sized to the field). Returns None."},
     {"karray_assign_hcps",
      "Writes (field, value) sources to the elements sel chooses (static, dyn\n"
-     "or cus per dimension) as a step of the open flow block. Returns None."},
+     "or cus per dimension) as a step of the open flow block; a dyn index\n"
+     "beyond its dimension writes nothing. Returns None."},
     {"karray_assign_k2k",
      "Copies what src_sel reads from src_i (src_fns steer reduce selectors)\n"
-     "into the elements dst_sel chooses, by field name and width. Returns None."},
+     "into the elements dst_sel chooses, by field name and width; dyn indices\n"
+     "beyond their dimension read 0 and write nothing. Returns None."},
     {"karray_read_field_hcp",
      "Reads one field from the elements sel chooses (static, dyn, or reduce\n"
-     "steered by fns); returns the combinational result."},
+     "steered by fns); returns the combinational result, 0 while a dyn index\n"
+     "is beyond its dimension."},
 
     // ---- BackendVerilog
     {"emit",

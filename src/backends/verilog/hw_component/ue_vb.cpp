@@ -180,9 +180,28 @@ class Transpiler {
     }
     if (idx >= ue.sub_stmt_idxs.size()) fatal("assertion failed: idx < self.sub_stmt_idxs.len()");
     out_.write_spaces(indent + 4);
-    out_.write_dec(ue.sub_stmt_idxs[idx]);
+    write_case_item(ue.sub_stmt_idxs[idx], ue.selector);
     out_.write(": begin\n");
     if (ue.sub_stmts[idx]) push(*ue.sub_stmts[idx], indent + 8);
+  }
+
+  // A case value as the selector takes it. A negative value stands for its
+  // two's complement in the selector's width: below 32 bits it is written as
+  // the non-negative value it matches, from 32 bits up as the negation of a
+  // literal of that width ("-40'd1", every one of 40 bits), since a plain
+  // "-1" is a 32-bit integer, which an unsigned selector compares
+  // zero-extended.
+  void write_case_item(std::int32_t value, const HcpIdent& selector) {
+    const std::int32_t width = arena_.get_des_slice(selector).size();
+    const std::int32_t matched = switch_matched_value(width, value);
+    if (matched >= 0) {
+      out_.write_dec(matched);
+      return;
+    }
+    out_.write('-');
+    out_.write_dec(width);
+    out_.write("'d");
+    out_.write_dec(-static_cast<long long>(matched));
   }
 
   TextWriter& out_;

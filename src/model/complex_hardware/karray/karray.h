@@ -25,6 +25,7 @@
 
 #include "model/common/identifier.h"
 #include "model/complex_hardware/common/ccp_base.h"
+#include "model/hw_component/basic_assign.h"
 
 namespace velora {
 
@@ -104,6 +105,15 @@ struct KView {
   bool from_sources = false;
 };
 
+/// What a write reports besides the assignments it recorded.
+struct KWriteResult {
+  /// The array fields that a view made by a read had no partner for.
+  std::vector<std::string> skipped;
+  /// How the signal of each paired field was fitted to its field, in the
+  /// order of the pairs (for a view of explicit sources: the view's order).
+  std::vector<ResizeReport> fitted;
+};
+
 // ---------------------------------------------------------------- the record
 
 class Karray final : public CcpRecord<CcpType::Karray> {
@@ -138,9 +148,8 @@ class Karray final : public CcpRecord<CcpType::Karray> {
   /// selectors, dynamic writes to wires, reduce selectors and index widths.
   void check_write_ok(const ModelArena& arena, std::span<const KIdx> sel, bool expect_clocked) const;
   /// Records the view's signals into the selected elements as one
-  /// assignment node of the current scope; returns the skipped field names.
-  std::vector<std::string> write(ModelArena& arena, std::span<const KIdx> sel, const KView& view,
-                                 bool expect_clocked) const;
+  /// assignment node of the current scope.
+  KWriteResult write(ModelArena& arena, std::span<const KIdx> sel, const KView& view, bool expect_clocked) const;
 
   /// Everything a read checks before it creates anything: the selectors,
   /// index widths, selection functions and enables used on the read side.
@@ -187,10 +196,10 @@ void karray_reset_field(ModelArena& arena, const CcpIdent& karray, std::string_v
 void karray_check_write(const ModelArena& arena, const CcpIdent& karray, std::span<const KIdx> sel,
                         bool expect_clocked);
 /// Writes explicit sources, given as (field index, signal), to the selected
-/// elements; returns the skipped field names (none for explicit sources).
-std::vector<std::string> karray_assign_hcps(ModelArena& arena, const CcpIdent& karray, std::span<const KIdx> sel,
-                                            std::span<const std::pair<std::size_t, HcpIdent>> sources,
-                                            bool expect_clocked);
+/// elements; returns how each source was fitted to its field, in order.
+std::vector<ResizeReport> karray_assign_hcps(ModelArena& arena, const CcpIdent& karray, std::span<const KIdx> sel,
+                                             std::span<const std::pair<std::size_t, HcpIdent>> sources,
+                                             bool expect_clocked);
 /// Copies a read of `src` into `dst`, fields paired by name and width;
 /// returns the destination fields that were skipped. `src` may be `dst`.
 std::vector<std::string> karray_assign_k2k(ModelArena& arena, const CcpIdent& dst, std::span<const KIdx> dst_sel,

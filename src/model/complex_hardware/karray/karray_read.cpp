@@ -15,6 +15,24 @@
 // candidate. A fold over n candidates makes n - 1 merges over ceil(log2 n)
 // levels.
 //
+// A selection function may add fields to the candidates it merges (an
+// argmax adds the index of the maximum). A candidate of a reduction that has
+// no partner at a level (the last of an odd count) rides to the next level
+// unchanged; when the merges of its level gained fields it lacks, or when it
+// is the only element of its dimension, the function is asked once more with
+// that candidate as both left and right, and the fields its extras add are
+// added to it (fields it has keep their signals: nothing was chosen). So
+// every size of a dimension gives the same fields.
+//
+// An index value beyond its dimension reads 0, as a write with it writes
+// nothing. The tree alone would read the element its low bits lead to, so
+// when an index signal can take such a value (its dimension is not 2^w
+// elements for its width w), the read compares it first: "{s}_LT{size}" =
+// s < "{s}_LT{size}_C" (the size, as wide as s), the comparisons of several
+// dimensions ANDed into "{array}_D{d}_INRANGE"; at the end every field of
+// the result passes through "{array}_F{f}_GUARD", which is the field while
+// all indices are in range and the constant "{array}_F{f}_ZERO" otherwise.
+//
 // Candidates of one merge must have the same fields (names and widths, in
 // order) and a reduction's select must be one bit: the selection function's
 // extras may break that, so every merge checks it. Everything that does not
@@ -41,6 +59,36 @@ namespace {
 constexpr std::string_view kBitInfix = "_B";
 constexpr std::string_view kInvSuffix = "_N";
 constexpr std::string_view kMuxSuffix = "_DMUX";
+constexpr std::string_view kBelowInfix = "_LT";
+constexpr std::string_view kConstSuffix = "_C";
+constexpr std::string_view kInRangeSuffix = "_INRANGE";
+constexpr std::string_view kGuardSuffix = "_GUARD";
+constexpr std::string_view kZeroSuffix = "_ZERO";
+
+/// Whether the index signal `s` of a dimension of `size` elements can take a
+/// value beyond the dimension.
+bool can_exceed(const ModelArena& arena, std::uint64_t size, const HcpIdent& s) {
+  const std::int32_t w = arena.get_des_slice(s).size();
+  return w >= 64 || size < (std::uint64_t{1} << w);
+}
+
+/// "{s}_LT{size}".
+std::string below_name(const HcpIdent& s, std::uint64_t size) {
+  std::string name = s.ident_base.abs_name();
+  name.append(kBelowInfix);
+  name.append(std::to_string(size));
+  return name;
+}
+
+/// "{array}_D{dim}_INRANGE", "{array}_F{field}_GUARD", "{array}_F{field}_ZERO".
+std::string range_name(const Karray& k, char kind, std::size_t index, std::string_view suffix) {
+  std::string name = k.ident.ident_base.abs_name();
+  name.append("_");
+  name.push_back(kind);
+  name.append(std::to_string(index));
+  name.append(suffix);
+  return name;
+}
 
 /// An intermediate result of a read.
 struct ReadNode {
@@ -63,6 +111,14 @@ std::string level_prefix(std::size_t dim, std::uint32_t level) {
   msg.append(detail);
   msg.append(")");
   value_error(std::move(msg));
+}
+
+/// Whether two candidates have the same fields, names and widths in order.
+bool same_fields(const ReadNode& a, const ReadNode& b) {
+  if (a.widths != b.widths) return false;
+  for (std::size_t f = 0; f < a.fields.size(); ++f)
+    if (a.fields[f].name != b.fields[f].name) return false;
+  return true;
 }
 
 /// The two candidates of a merge have the same fields, names and widths in
@@ -90,6 +146,11 @@ class Reader {
 
  private:
   ReadNode leaf(std::uint64_t flat) const;
+  /// 1 while every index signal that can exceed its dimension is within it;
+  /// nothing when none can.
+  std::optional<HcpIdent> make_in_range();
+  /// Every field of `node` as it is while `in_range` is 1, else 0.
+  void guard(ReadNode& node, const HcpIdent& in_range);
   ReadNode fold(std::size_t dim, std::vector<ReadNode> nodes);
   /// The select "{s}_B{L}_N" of level L of the multiplexer tree over `s`.
   HcpIdent level_select(const HcpIdent& s, std::uint32_t level);
@@ -97,6 +158,9 @@ class Reader {
                  std::uint64_t pair, bool keep_path);
   /// Asks the selection function of `dim`; checks its answer.
   KReduceChoice choose(const ReadNode& l, const ReadNode& r, std::size_t dim, std::uint32_t level);
+  /// Adds to a candidate without a partner at `level` the fields that the
+  /// selection function adds when it is paired with itself.
+  void complete_alone(ReadNode& node, std::size_t dim, std::uint32_t level);
 
   ModelArena& arena_;
   const Karray& k_;
@@ -121,6 +185,39 @@ ReadNode Reader::leaf(std::uint64_t flat) const {
   return node;
 }
 
+std::optional<HcpIdent> Reader::make_in_range() {
+  std::optional<HcpIdent> all;
+  for (std::size_t d = 0; d < sel_.size(); ++d) {
+    const auto* dyn = std::get_if<KIdxDyn>(&sel_[d]);
+    if (dyn == nullptr || !can_exceed(arena_, k_.shape[d], dyn->signal)) continue;
+    const std::string below = below_name(dyn->signal, k_.shape[d]);
+    std::string c = below;
+    c.append(kConstSuffix);
+    const HcpIdent size =
+        arena_.make_val(false, fitted_name(k_, HwComponentType::Val, std::move(c)),
+                        arena_.get_des_slice(dyn->signal).size(), k_.shape[d]);
+    const HcpIdent lt = arena_.make_expression(false, fitted_name(k_, HwComponentType::Expression, below),
+                                               LogicOp::RelationLe, dyn->signal, size, std::nullopt, std::nullopt);
+    all = all ? arena_.make_expression(
+                    false, fitted_name(k_, HwComponentType::Expression, range_name(k_, 'D', d, kInRangeSuffix)),
+                    LogicOp::BitwiseAnd, *all, lt, std::nullopt, std::nullopt)
+              : lt;
+  }
+  return all;
+}
+
+void Reader::guard(ReadNode& node, const HcpIdent& in_range) {
+  for (std::size_t f = 0; f < node.fields.size(); ++f) {
+    const std::int32_t w = node.widths[f];
+    const HcpIdent zero =
+        arena_.make_val(false, fitted_name(k_, HwComponentType::Val, range_name(k_, 'F', f, kZeroSuffix)), w, 0);
+    const HcpIdent wire =
+        arena_.make_wire(false, fitted_name(k_, HwComponentType::Wire, range_name(k_, 'F', f, kGuardSuffix)), w);
+    mux_into_wire(arena_, wire, node.fields[f].signal, zero, in_range);
+    node.fields[f].signal = wire;
+  }
+}
+
 HcpIdent Reader::level_select(const HcpIdent& s, std::uint32_t level) {
   std::string bit = s.ident_base.abs_name();
   bit.append(kBitInfix);
@@ -143,6 +240,17 @@ KReduceChoice Reader::choose(const ReadNode& l, const ReadNode& r, std::size_t d
                 ": select must be 1-bit, got " + std::to_string(w));
   for (const KNamedSignal& e : choice.extras) arena_.require_own(e.signal);
   return choice;
+}
+
+void Reader::complete_alone(ReadNode& node, std::size_t dim, std::uint32_t level) {
+  KReduceChoice choice = choose(node, node, dim, level);
+  for (KNamedSignal& extra : choice.extras) {
+    bool known = false;
+    for (const KNamedSignal& f : node.fields) known = known || f.name == extra.name;
+    if (known) continue;
+    node.widths.push_back(arena_.get_des_slice(extra.signal).size());
+    node.fields.push_back(std::move(extra));
+  }
 }
 
 ReadNode Reader::merge(const ReadNode& l, const ReadNode& r, const HcpIdent& select, std::size_t dim,
@@ -172,6 +280,7 @@ ReadNode Reader::merge(const ReadNode& l, const ReadNode& r, const HcpIdent& sel
 ReadNode Reader::fold(std::size_t dim, std::vector<ReadNode> nodes) {
   if (nodes.empty()) fatal("a Karray dimension has at least one element");
   const auto* dyn = std::get_if<KIdxDyn>(&sel_[dim]);
+  if (!dyn && nodes.size() == 1) complete_alone(nodes.front(), dim, 0);
   std::vector<ReadNode> next;
   next.reserve((nodes.size() + 1) / 2);
   for (std::uint32_t level = 0; nodes.size() > 1; ++level) {
@@ -204,7 +313,11 @@ ReadNode Reader::fold(std::size_t dim, std::vector<ReadNode> nodes) {
       }
       next.push_back(std::move(merged));
     }
-    if (n % 2 == 1) next.push_back(std::move(nodes.back()));
+    if (n % 2 == 1) {
+      ReadNode& alone = nodes.back();
+      if (!dyn && !same_fields(alone, next.front())) complete_alone(alone, dim, level);
+      next.push_back(std::move(alone));
+    }
     std::swap(nodes, next);
   }
   return std::move(nodes.front());
@@ -219,6 +332,7 @@ ReadNode Reader::run() {
   };
   std::vector<Frame> stack;
   std::optional<ReadNode> produced;
+  const std::optional<HcpIdent> in_range = make_in_range();
   // Fixed indices are followed without a frame.
   const auto descend = [&](std::size_t d, std::uint64_t prefix) {
     for (; d < sel_.size(); ++d) {
@@ -253,6 +367,7 @@ ReadNode Reader::run() {
     stack.pop_back();
     produced = fold(d, std::move(done));
   }
+  if (in_range) guard(*produced, *in_range);
   return std::move(*produced);
 }
 
@@ -263,8 +378,18 @@ void check_read_walk(const ModelArena& arena, const Karray& k, std::span<const K
       value_error(
           "a custom write-enable index cannot select a read; on the read side a custom fn is a reduce select "
           "(fn(a, b, level) -> pick-a)");
-    if (const auto* dyn = std::get_if<KIdxDyn>(&sel[d]))
+    if (const auto* dyn = std::get_if<KIdxDyn>(&sel[d])) {
       karray_detail::check_index_width(arena, d, k.shape[d], dyn->signal);
+      if (can_exceed(arena, k.shape[d], dyn->signal)) {
+        // The names of the range check, before anything is made.
+        const std::string below = below_name(dyn->signal, k.shape[d]);
+        fitted_name(k, HwComponentType::Val, below + std::string(kConstSuffix));
+        fitted_name(k, HwComponentType::Expression, below);
+        fitted_name(k, HwComponentType::Expression, range_name(k, 'D', d, kInRangeSuffix));
+        fitted_name(k, HwComponentType::Val, range_name(k, 'F', k.fields.size(), kZeroSuffix));
+        fitted_name(k, HwComponentType::Wire, range_name(k, 'F', k.fields.size(), kGuardSuffix));
+      }
+    }
     if (std::holds_alternative<KIdxReduce>(sel[d]) && !env.has_select_fn(d))
       value_error("Karray reduce: dimension " + std::to_string(d) + " has no select fn");
   }

@@ -143,21 +143,25 @@ void Karray::check_write_ok(const ModelArena& arena, std::span<const KIdx> sel, 
   check_write_walk(arena, *this, sel);
 }
 
-std::vector<std::string> Karray::write(ModelArena& arena, std::span<const KIdx> sel, const KView& view,
-                                       bool expect_clocked) const {
+KWriteResult Karray::write(ModelArena& arena, std::span<const KIdx> sel, const KView& view,
+                           bool expect_clocked) const {
   // The checks of a write, in their order, before anything is made.
   check_write_target(arena, *this, sel, expect_clocked);
   for (const HcpIdent& s : view.signals) arena.require_own(s);
-  std::vector<std::string> skipped;
-  const std::vector<WritePair> pairs = pair_fields(*this, view, skipped);
+  KWriteResult result;
+  const std::vector<WritePair> pairs = pair_fields(*this, view, result.skipped);
   check_write_walk(arena, *this, sel);
   check_extension_names(arena, *this, pairs);
 
   std::vector<AssignMeta> metas;
+  // Every element of a field is as wide as the field: the first element
+  // visited tells how each source fits them all.
+  result.fitted.reserve(pairs.size());
   const auto at_element = [&](std::uint64_t flat, const std::optional<HcpIdent>& we) {
     for (const WritePair& p : pairs) {
       const HcpIdent& des = element(flat, p.field);
       const SanitizedSrc fitted = arena.sanitize_asm_src(des, p.source, std::nullopt, -1, -1);
+      if (result.fitted.size() < pairs.size()) result.fitted.push_back(fitted.report);
       AssignMeta meta = element_meta(arena, des, fitted);
       if (we) meta.pending_pre_cond = *we;
       metas.push_back(std::move(meta));
@@ -205,7 +209,7 @@ std::vector<std::string> Karray::write(ModelArena& arena, std::span<const KIdx> 
     node.append(view.from_sources ? kElemAsmSuffix : kKarrAsmSuffix);
     arena.attach_basic_node_to_current_scope(arena.make_asm_node_many(node, std::move(metas)));
   }
-  return skipped;
+  return result;
 }
 
 // ---------------------------------------------------------------- by identifier
@@ -215,9 +219,9 @@ void karray_check_write(const ModelArena& arena, const CcpIdent& karray, std::sp
   arena.ccps().get_as<Karray>(karray, "karray_assign_hcps").check_write_ok(arena, sel, expect_clocked);
 }
 
-std::vector<std::string> karray_assign_hcps(ModelArena& arena, const CcpIdent& karray, std::span<const KIdx> sel,
-                                            std::span<const std::pair<std::size_t, HcpIdent>> sources,
-                                            bool expect_clocked) {
+std::vector<ResizeReport> karray_assign_hcps(ModelArena& arena, const CcpIdent& karray, std::span<const KIdx> sel,
+                                             std::span<const std::pair<std::size_t, HcpIdent>> sources,
+                                             bool expect_clocked) {
   auto k = arena.ccps().take_as<Karray>(karray, "karray_assign_hcps");
   KView view;
   view.from_sources = true;
@@ -228,7 +232,7 @@ std::vector<std::string> karray_assign_hcps(ModelArena& arena, const CcpIdent& k
     view.fields.push_back(k->fields[field]);
     view.signals.push_back(signal);
   }
-  return k->write(arena, sel, view, expect_clocked);
+  return k->write(arena, sel, view, expect_clocked).fitted;
 }
 
 std::vector<std::string> karray_assign_k2k(ModelArena& arena, const CcpIdent& dst, std::span<const KIdx> dst_sel,
@@ -257,7 +261,8 @@ std::vector<std::string> karray_assign_k2k(ModelArena& arena, const CcpIdent& ds
     pair_fields(*d, probe, skipped);
   }
   const KView view = source.read_view(arena, src_sel, env);
-  return d->write(arena, dst_sel, view, expect_clocked);
+  // Fields pair by name and width: no source is resized.
+  return d->write(arena, dst_sel, view, expect_clocked).skipped;
 }
 
 }  // namespace velora

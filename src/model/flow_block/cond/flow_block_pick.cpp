@@ -15,6 +15,8 @@
 //    block has a start node.
 // Branches are not exclusive and the exit is not a join: each branch that
 // runs drives it when it ends. The compiler says so on every build.
+//
+// Branches are checked as they join the pick: a second pidef is refused.
 #include "model/flow_block/cond/flow_block_pick.h"
 
 #include <string>
@@ -77,6 +79,21 @@ void FlowBlockPick::add_con_flow_block(const FlowBlockIdent&) {
   fatal("pick block does not accept continuation blocks");
 }
 
+void FlowBlockPick::add_closed_child(ModelArena& arena, const FlowBlockIdent& child) {
+  const bool is_default = child.block_type == FlowBlockType::PickIf &&
+                          !arena.blocks().get_as<FlowBlockPickIf>(child, "add_sub_flow_block").cond;
+  if (is_default && has_default_) {
+    std::string text = "pick block '";
+    text.append(base.ident.ident_base.rel_name());
+    text.append("' accepts at most one pidef default branch; '");
+    text.append(child.ident_base.rel_name());
+    text.append("' is a second one");
+    value_error(std::move(text));
+  }
+  FlowBlock::add_closed_child(arena, child);
+  has_default_ = has_default_ || is_default;
+}
+
 std::optional<std::string> FlowBlockPick::check_prefinalize() const {
   if (base.sub_blocks_i.empty()) return std::string("pick block must have at least one pif branch");
   return std::nullopt;
@@ -111,6 +128,7 @@ void FlowBlockPick::build_hw_component(ModelArena& arena) {
     NodeWrap wrap = branch->summarize_as_block();
     cycles.add(wrap.cycle());
     if (!branch->cond) {
+      // Refused as the second one was added.
       if (fallback) fatal("pick block accepts at most one pidef default branch");
       fallback = std::move(wrap);
       continue;

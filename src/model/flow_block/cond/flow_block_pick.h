@@ -24,6 +24,8 @@ class FlowBlockPick final : public FlowBlockRecord<FlowBlockType::Pick> {
   void add_sub_flow_block(const FlowBlockIdent& block) override;
   /// Fatal "pick block does not accept continuation blocks".
   void add_con_flow_block(const FlowBlockIdent& block) override;
+  /// A second pidef is refused (ValueError naming the pick).
+  void add_closed_child(ModelArena& arena, const FlowBlockIdent& child) override;
   /// "pick block must have at least one pif branch".
   std::optional<std::string> check_prefinalize() const override;
   /// Writes the warning line of a pick block, then compiles it.
@@ -31,6 +33,9 @@ class FlowBlockPick final : public FlowBlockRecord<FlowBlockType::Pick> {
 
  private:
   const char* not_built_message() const override { return "pick block has not been built"; }
+
+  /// Whether a pidef branch was added.
+  bool has_default_ = false;
 };
 
 /// A pif (with a condition) or pidef (the default branch, without).

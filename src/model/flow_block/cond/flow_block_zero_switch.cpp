@@ -8,7 +8,11 @@
 //    parent, with the block's control nodes (hold and reset stop it).
 //
 // Cases are checked as they join the zstate: a value the selector can never
-// take, and a value a case before already took, are refused.
+// take, and a value a case before already took, are refused. A negative
+// value stands for its two's complement in the selector's width, as an int
+// assigned to a signal does (-1 is the selector with every bit set), so it
+// must fit that width as a signed number; -1 and 3 are one value of a 2-bit
+// selector.
 #include "model/flow_block/cond/flow_block_zero_switch.h"
 
 #include "common/error.h"
@@ -16,6 +20,7 @@
 #include "model/flow_block/cond/cond_common.h"
 #include "model/flow_block/cond/zero_cycle_block.h"
 #include "model/hw_component/common/asm_meta_helper/switch_pool.h"
+#include "model/hw_component/common/update_event.h"
 #include "model/hw_component/sp_reg/ctrl_hw.h"
 #include "model/model_arena.h"
 #include "model/nodes/ncp_node.h"
@@ -29,9 +34,10 @@ namespace {
 
 constexpr std::string_view kSwitchWhat = "zero-switch";
 
-/// Whether a selector of `width` bits can take `value`.
+/// Whether a selector of `width` bits can take `value`: as it is, or, when
+/// negative, as its two's complement in `width` bits.
 bool selector_can_take(std::int32_t width, std::int32_t value) {
-  if (value < 0) return false;
+  if (value < 0) return width >= 32 || value >= -(std::int64_t{1} << (width - 1));
   return width >= 31 || value < (std::int32_t{1} << width);
 }
 
@@ -72,11 +78,16 @@ void FlowBlockZeroSwitch::add_closed_child(ModelArena& arena, const FlowBlockIde
   if (!selector_can_take(selector_width, value))
     value_error("zcase value " + std::to_string(value) + " can never match the " + std::to_string(selector_width) +
                 "-bit selector of zstate '" + std::string(base.ident.ident_base.rel_name()) + "'");
-  if (case_values_.contains(value))
-    value_error("zstate '" + std::string(base.ident.ident_base.rel_name()) + "' already has a zcase for value " +
-                std::to_string(value));
+  const std::int32_t matched = switch_matched_value(selector_width, value);
+  if (case_values_.contains(matched)) {
+    std::string text = "zstate '" + std::string(base.ident.ident_base.rel_name()) + "' already has a zcase for value " +
+                       std::to_string(value);
+    if (matched != value)
+      text.append(" (" + std::to_string(matched) + " on its " + std::to_string(selector_width) + "-bit selector)");
+    value_error(std::move(text));
+  }
   FlowBlock::add_closed_child(arena, child);
-  case_values_.insert(value);
+  case_values_.insert(matched);
 }
 
 std::optional<NcpIdent> FlowBlockZeroSwitch::summarize_as_node() const {

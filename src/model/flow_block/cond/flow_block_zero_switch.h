@@ -44,7 +44,7 @@ class FlowBlockZeroSwitch final : public ZeroCycleRecord<FlowBlockType::ZeroSwit
   void build_hw_component(ModelArena& arena) override;
 
  private:
-  /// The values of the cases added so far.
+  /// The selector values the cases added so far match.
   std::unordered_set<std::int32_t> case_values_;
 };
 

@@ -143,6 +143,11 @@ void UeCond::remap_dep_hcps(const HcpIdentMap& map, ModelArena& arena) { remap_s
 
 // ---- UeSwitch
 
+std::int32_t switch_matched_value(std::int32_t width, std::int32_t value) {
+  if (value >= 0 || width >= 32) return value;
+  return static_cast<std::int32_t>(value + (std::int64_t{1} << width));
+}
+
 void UeSwitch::gather_dep_hcps(ModelArena& arena, DepSink out) const { gather_subtree(arena, *this, out); }
 void UeSwitch::remap_dep_hcps(const HcpIdentMap& map, ModelArena& arena) { remap_subtree(arena, *this, map); }
 

@@ -178,4 +178,11 @@ struct UeSwitch : UeRecordBase {
   void remap_dep_hcps(const HcpIdentMap& map, ModelArena& arena);
 };
 
+/// The selector value that match value `value` stands for, for a selector
+/// of `width` bits that can take it: a negative value is its two's
+/// complement in `width` bits. Below 32 bits that is the non-negative value
+/// returned; from 32 bits up, where no non-negative match value shares the
+/// pattern of a negative one, `value` itself.
+std::int32_t switch_matched_value(std::int32_t width, std::int32_t value);
+
 }  // namespace velora
