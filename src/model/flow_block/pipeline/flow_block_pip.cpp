@@ -18,8 +18,9 @@
 //    assignment, asked for by whoever enters the block, is deferred until
 //    every flow block is compiled, when the predecessors through which a
 //    zync's grant would close a loop get states of their own
-//    (pipeline_entrances.h). W and the body's entries are assigned here. Before the common build the block adopts the
-// arbiter's user hold and reset (and the reset as start with auto_restart).
+//    (pipeline_entrances.h). W and the body's entries are assigned here.
+// Before the common build the block adopts the arbiter's user hold and reset
+// (and the reset as start with auto_restart).
 #include "model/flow_block/pipeline/flow_block_pip.h"
 
 #include <string>
@@ -30,6 +31,7 @@
 #include "model/flow_block/common/back_edge.h"
 #include "model/flow_block/common/flow_block_store.h"
 #include "model/flow_block/cond/flow_block_branch.h"
+#include "model/flow_block/pipeline/pipeline_entrances.h"
 #include "model/hw_component/sp_reg/ctrl_hw.h"
 #include "model/model_arena.h"
 #include "model/nodes/comb_nodes.h"
@@ -57,7 +59,6 @@ constexpr const char* kWaitName = "pip_wait4syn_";
 constexpr const char* kEntranceName = "pip_entrance_";
 constexpr const char* kZeroName = "pip_zero_";
 constexpr const char* kDummyExitName = "pip_dummy_exit_";
-constexpr const char* kBackName = "pip_back_";  // also pipeline_entrances.cpp
 
 }  // namespace
 
@@ -121,7 +122,7 @@ void FlowBlockPip::build_hw_component(ModelArena& arena) {
   base.generated_nodes.push_back(entrance);
 
   const NodeWrap body = timed_body_summary(arena, base, kBodyRules);
-  const BackEdge back = make_back_edge(arena, base, body, std::nullopt, std::string(kBackName) + g,
+  const BackEdge back = make_back_edge(arena, base, body, std::nullopt, std::string(kPipBackName) + g,
                                        can_finish_in_entry_cycle(arena, body));
   arena.get_ncp_node_mut(wait).add_depend_node(entrance, no_mreq);
   for (const NcpIdent& n : body.entry_nodes()) arena.get_ncp_node_mut(n).add_depend_node(entrance, mreq);

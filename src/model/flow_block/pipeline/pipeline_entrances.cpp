@@ -40,9 +40,6 @@ namespace velora {
 
 namespace {
 
-constexpr const char* kBackName = "pip_back_";
-constexpr const char* kGoName = "pip_go_";
-
 /// The strongly connected component of every vertex of `edges`.
 std::vector<std::uint32_t> components(const std::vector<std::vector<std::uint32_t>>& edges) {
   const std::uint32_t n = static_cast<std::uint32_t>(edges.size());
@@ -131,7 +128,7 @@ void assign_pipeline_entrances(ModelArena& arena, InModule in_module) {
           continue;
         const DependEntry d = arena.get_ncp_node(e.entrance).get_node_triggers().depends()[i];
         const NcpIdent state =
-            arena.make_state_node(false, (i == 0 ? kBackName : kGoName) + std::to_string(e.block_id));
+            arena.make_state_node(false, (i == 0 ? kPipBackName : kPipGoName) + std::to_string(e.block_id));
         NcpNode& node = arena.get_ncp_node_mut(state);
         node.fill_ext_node(arena.get_ncp_node(e.entrance).get_node_triggers(), false);
         node.add_depend_node(d.pred, d.cond);
