@@ -67,6 +67,16 @@ class ArbBlocks : public FlowTest {
     arena.set_diagnostics(nullptr);
     return err.str();
   }
+  /// A new sub-module of the top module, which leaves its flow stage.
+  ModuleIdent sub_module() {
+    arena.untrack_module_at_flow_init(top);
+    arena.track_module_at_com_init(top);
+    const ModuleIdent sub = arena.mk_module(true, "sub");
+    arena.track_module_at_com_init(sub);
+    arena.untrack_module_at_com_init(sub);
+    arena.untrack_module_at_com_init(top);
+    return sub;
+  }
   /// A pipeline bound to a0 whose body is a sequence of `n` assignments.
   FlowBlockIdent pipeline(int n, bool auto_req, bool auto_restart) {
     const FlowBlockIdent p = open(make_flow_block_pip(arena, "p", a0, 3, auto_req, auto_restart));
@@ -323,12 +333,7 @@ TEST_F(ArbBlocks, SecondPipelineOnOneArbiterIsRefusedAtItsBuild) {
 TEST_F(ArbBlocks, ArbiterIsBuiltAfterEveryModuleAndIntoItsOwnModule) {
   // The arbiter lives in the top module; the pipeline that sets its master
   // acknowledge is compiled with a sub-module, after the top module.
-  arena.untrack_module_at_flow_init(top);
-  arena.track_module_at_com_init(top);
-  const ModuleIdent sub = arena.mk_module(true, "sub");
-  arena.track_module_at_com_init(sub);
-  arena.untrack_module_at_com_init(sub);
-  arena.untrack_module_at_com_init(top);
+  const ModuleIdent sub = sub_module();
   arena.track_module_at_flow_init(sub);
   const std::size_t front_leaf = arb_add_leaf(arena, a0, 5);
   const FlowBlockIdent p = pipeline(2, false, false);
@@ -377,12 +382,7 @@ class StageRing : public ArbBlocks, public ::testing::WithParamInterface<bool> {
 
 TEST_P(StageRing, BackEdgesPassThroughStatesOnlyInARing) {
   const bool ring = GetParam();
-  arena.untrack_module_at_flow_init(top);
-  arena.track_module_at_com_init(top);
-  const ModuleIdent sub = arena.mk_module(true, "sub");
-  arena.track_module_at_com_init(sub);
-  arena.untrack_module_at_com_init(sub);
-  arena.untrack_module_at_com_init(top);
+  const ModuleIdent sub = sub_module();
   arena.track_module_at_flow_init(top);
   const FlowBlockIdent first = stage(a0, a1);
   arena.untrack_module_at_flow_init(top);
