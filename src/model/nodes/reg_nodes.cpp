@@ -105,14 +105,19 @@ SynNode::SynNode(ModelArena& arena, bool is_user, const NameArg& name, std::int3
 }
 
 void SynNode::assign_prelim(ModelArena& arena) {
+  // With an int_reset the register's end already tells a reset cycle's
+  // ends of a new run from the recorded ends of the old one: the exit is not
+  // masked by the reset then, only by the hold.
+  std::optional<HcpIdent> reset;
+  if (const std::optional<NcpIdent> r = triggers.int_reset()) reset = resolve_node_exit_opr(arena, *r);
   HcpIdent end;
   with_reg(arena, sync_reg, [&](SyncReg& reg) {
-    reg.build_support_signal(arena);
+    reg.build_support_signal(arena, reset);
     if (!reg.support) fatal("end_expr after build_support_signal");
     end = reg.support->end_expr;
   });
   raw_end = end;
-  bound_exit_i = bind_exit(arena, end);
+  bound_exit_i = reset ? bind_with_hold_if_hold(arena, end) : bind_exit(arena, end);
 }
 
 void SynNode::assign_final(ModelArena& arena) {

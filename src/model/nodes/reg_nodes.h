@@ -59,7 +59,9 @@ class StateNode final : public TriggeredNode {
   bool is_state_full_node() const override { return true; }
 };
 
-/// Joins `syn_size` branches: exits in the cycle the last one finishes.
+/// Joins `syn_size` branches: exits in the cycle the last one finishes. A
+/// reset cycle forgets the branches of the run it ends: the branches a
+/// start in that cycle finishes at once count for the new run.
 class SynNode final : public TriggeredNode {
  public:
   static constexpr NodeType kType = NodeType::Syn;

@@ -352,6 +352,32 @@ TEST_F(NodeFixture, SyncNodeExitsWithTheRegisterEnd) {
   EXPECT_EQ(flat_pool(a, sn.sync_reg).size(), 3u);
 }
 
+// In a reset cycle the ends recorded for the run the reset ends do not count:
+// the end is "{N}_RUN_END" = (END_EXPR AND NOT reset) OR (TEST_END AND reset),
+// and the exit is bound with the hold only (the end already knows the reset).
+TEST_F(NodeFixture, SyncNodeWithAResetForgetsTheEndedRunsEnds) {
+  NcpIdent y = a.arena.make_syn_node(false, "par_syn_9", 2);
+  node(y).set_clk_node(clk);
+  node(y).set_int_reset_node(rst);
+  node(y).set_hold_node(hold);
+  node(y).add_depend_node(pred("b0"), std::nullopt);
+  node(y).add_depend_node(pred("b1"), std::nullopt);
+  a.arena.assign_ncp_node(y, true, false);
+  const SynNode& sn = a.arena.nodes().get_as<SynNode>(y, "test");
+  const std::string n = sn.sync_reg.ident_base.abs_name();
+  const SyncReg::Support s = *a.arena.hcps().get_as<SyncReg>(sn.sync_reg, "test").support;
+  EXPECT_EQ(a.rel(s.end_expr), n + "_RUN_END");
+  const Expression& run_end = expr(s.end_expr);
+  const Expression& kept = expr(run_end.a->ident);
+  const Expression& fresh = expr(run_end.b->ident);
+  EXPECT_EQ(a.rel(kept.a->ident), n + "_END_EXPR");
+  EXPECT_EQ(expr(kept.b->ident).a->ident, exit(rst));
+  EXPECT_EQ(a.rel(fresh.a->ident), n + "_TEST_END");
+  EXPECT_EQ(fresh.b->ident, exit(rst));
+  EXPECT_EQ(a.rel(exit(y)), "node_bind_hold");
+  EXPECT_EQ(expr(exit(y)).a->ident, s.end_expr);
+}
+
 // ---------------------------------------------------------------- waits
 
 TEST_F(NodeFixture, ConditionWaitNeedsAPredecessor) {

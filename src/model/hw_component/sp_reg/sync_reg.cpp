@@ -12,7 +12,7 @@ NcpIdent SyncReg::do_asm(const HcpIdent&, const OptSlice&, std::int32_t, std::in
   fatal("SyncReg::do_asm() is not supported; use build_update_event()");
 }
 
-void SyncReg::build_support_signal(ModelArena& arena) {
+void SyncReg::build_support_signal(ModelArena& arena, const std::optional<HcpIdent>& reset) {
   const std::string n = ident.ident_base.abs_name();
   const Slice whole{0, size};
   Support s;
@@ -23,6 +23,18 @@ void SyncReg::build_support_signal(ModelArena& arena) {
   HcpIdent or_test = ctrl_hw::make_expr(arena, n + "_OR_TEST", LogicOp::BitwiseOr, ident, whole, s.test_wire, whole);
   s.end_expr = ctrl_hw::make_expr(arena, n + "_END_EXPR", LogicOp::RelationEq, or_test, std::nullopt, s.up_full,
                                   std::nullopt);
+  if (reset) {
+    const HcpIdent test_end = ctrl_hw::make_expr(arena, n + "_TEST_END", LogicOp::RelationEq, s.test_wire, whole,
+                                                 s.up_full, std::nullopt);
+    const HcpIdent reset_inv =
+        ctrl_hw::make_expr_single(arena, n + "_RESET_INV", LogicOp::BitwiseInvr, *reset, std::nullopt);
+    const HcpIdent kept = ctrl_hw::make_expr(arena, n + "_END_KEPT", LogicOp::BitwiseAnd, s.end_expr, std::nullopt,
+                                             reset_inv, std::nullopt);
+    const HcpIdent fresh = ctrl_hw::make_expr(arena, n + "_END_FRESH", LogicOp::BitwiseAnd, test_end, std::nullopt,
+                                              *reset, std::nullopt);
+    s.end_expr = ctrl_hw::make_expr(arena, n + "_RUN_END", LogicOp::BitwiseOr, kept, std::nullopt, fresh,
+                                    std::nullopt);
+  }
   s.end_expr_inv = ctrl_hw::make_expr_single(arena, n + "_END_EXPR_INV", LogicOp::BitwiseInvr, s.end_expr,
                                              std::nullopt);
   support = s;

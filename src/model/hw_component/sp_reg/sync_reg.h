@@ -16,7 +16,9 @@ struct SyncReg : SpRegBase<SyncReg> {
     HcpIdent up_full;       ///< "{N}_UP_FULL", S bits, all ones
     HcpIdent down_full;     ///< "{N}_DOWN_FULL", S bits, 0
     HcpIdent test_wire;     ///< "{N}_TEST_WIRE", S bits: branches finishing now
-    HcpIdent end_expr;      ///< "{N}_END_EXPR": (reg | test_wire) == all ones
+    /// "{N}_END_EXPR": (reg | test_wire) == all ones; with a reset,
+    /// "{N}_RUN_END" (see build_support_signal).
+    HcpIdent end_expr;
     HcpIdent end_expr_inv;  ///< "{N}_END_EXPR_INV"
   };
   std::optional<Support> support;
@@ -26,7 +28,13 @@ struct SyncReg : SpRegBase<SyncReg> {
   /// Fatal "SyncReg::do_asm() is not supported; use build_update_event()".
   [[noreturn]] NcpIdent do_asm(const HcpIdent&, const OptSlice&, std::int32_t, std::int32_t, ModelArena&);
 
-  void build_support_signal(ModelArena& arena);
+  /// The constants, the test wire and the end of the synchronisation. With
+  /// `reset` (the node's int_reset signal) the end is "{N}_RUN_END": in a
+  /// reset cycle the recorded bits belong to the run the reset ends, and
+  /// only the branches finishing in that cycle (of a run started in it)
+  /// count: ("{N}_END_EXPR" AND NOT reset) OR ("{N}_TEST_END" AND reset),
+  /// "{N}_TEST_END" = test_wire == all ones.
+  void build_support_signal(ModelArena& arena, const std::optional<HcpIdent>& reset = std::nullopt);
   /// Bit i records that branch i finished; cleared when all have. Needs the
   /// support signals and exactly S depend entries ("SyncReg '{}': {} of {}
   /// bit slots filled", checked after building).
