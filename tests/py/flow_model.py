@@ -129,11 +129,19 @@ class State:
 NONE = frozenset()
 
 
+def union(sets):
+    return NONE.union(*sets)
+
+
 class Block:
     """A block of the model. `cycles` is its fixed duration (None when not
-    fixed), `zc` whether it can end in the cycle it starts, `grants(go)` the
-    zyncs whose grant its exit can follow in the same cycle (given those its
-    go can follow), `comb(go)` settles one cycle and returns its exit."""
+    fixed), `zc` whether it can end in the cycle it starts. A block is
+    entered through its entries; its go is a tuple with one value per
+    predecessor that enters them (a do-while adds its back edge to its
+    body's). `comb(go)` settles one cycle and returns the exit, given the
+    predecessors that fire; `grants(go)` is the set of zyncs whose grant the
+    exit can follow in the same cycle, given the sets each predecessor can
+    follow."""
     cycles = None
     zc = False
 
@@ -141,7 +149,7 @@ class Block:
         return NONE
 
     def set_go(self, go):
-        """Tells the block which grants its go can follow."""
+        """Tells the block which grants each of its predecessors can follow."""
 
 
 class Step(Block):
@@ -151,7 +159,7 @@ class Step(Block):
         self.cycles = None if ctl.triggered else 1
 
     def comb(self, go):
-        self.state.enter |= go
+        self.state.enter |= any(go)
         e = self.state.exit()
         if e:
             self.sim.fire(self.items)
@@ -167,18 +175,18 @@ class SeqB(Block):
 
     def comb(self, go):
         for e in self.elements:
-            go = e.comb(go)
-        return go
+            go = (e.comb(go),)
+        return go[0]
 
     def grants(self, go):
         for e in self.elements:
-            go = e.grants(go)
-        return go
+            go = (e.grants(go),)
+        return go[0]
 
     def set_go(self, go):
         for e in self.elements:
             e.set_go(go)
-            go = e.grants(go)
+            go = (e.grants(go),)
 
 
 class ParB(Block):
@@ -211,9 +219,12 @@ class ParB(Block):
             return exits[self.mode]
         if self.mode == "any":
             return any(exits)
-        self.end = all(b or t for b, t in zip(self.bits, exits))
+        # In a reset cycle the recorded ends belong to the run the reset
+        # ends; what ends in that cycle belongs to the run it starts.
+        rst = self.ctl.rst()
+        self.end = all((b and not rst) or t for b, t in zip(self.bits, exits))
         self.act = [t and not self.end for t in exits]
-        return self.end and not self.ctl.hold() and not self.ctl.rst()
+        return self.end and not self.ctl.hold()
 
     def clock(self):
         rst, hold = self.ctl.rst(), self.ctl.hold()
@@ -229,7 +240,7 @@ class ParB(Block):
 
     def grants(self, go):
         each = [c.grants(go) for c in self.cands]
-        return each[self.mode] if isinstance(self.mode, int) else NONE.union(*each)
+        return each[self.mode] if isinstance(self.mode, int) else union(each)
 
     def set_go(self, go):
         for c in self.cands:
@@ -247,6 +258,7 @@ class CondB(Block):
         self.zc = not sequential and (not has_else or any(b.zc for b in bodies))
 
     def comb(self, go):
+        go = any(go)
         if self.entry:
             self.entry.enter |= go
             go = self.entry.exit()
@@ -257,16 +269,16 @@ class CondB(Block):
                 break
         if taken is None and self.has_else:
             taken = len(self.conds)
-        exits = [b.comb(go and k == taken) for k, b in enumerate(self.bodies)]
+        exits = [b.comb((go and k == taken,)) for k, b in enumerate(self.bodies)]
         return any(exits) or (go and taken is None)
 
     def grants(self, go):
-        e = NONE if self.entry else go
-        return NONE.union(*(b.grants(e) for b in self.bodies)) | (NONE if self.has_else else e)
+        e = NONE if self.entry else union(go)
+        return union(b.grants((e,)) for b in self.bodies) | (NONE if self.has_else else e)
 
     def set_go(self, go):
         for b in self.bodies:
-            b.set_go(NONE if self.entry else go)
+            b.set_go((NONE if self.entry else union(go),))
 
 
 class PickB(Block):
@@ -279,20 +291,21 @@ class PickB(Block):
         self.zc = skip or any(b.zc for b in everything)
 
     def comb(self, go):
+        go = any(go)
         holds = [self.sim.cond(c) for c in self.conds]
-        exits = [b.comb(go and h) for b, h in zip(self.bodies, holds)]
+        exits = [b.comb((go and h,)) for b, h in zip(self.bodies, holds)]
         none = not any(holds)
         if self.default:
-            exits.append(self.default.comb(go and none))
+            exits.append(self.default.comb((go and none,)))
         return any(exits) or (self.skip and go and none)
 
     def grants(self, go):
         everything = self.bodies + ([self.default] if self.default else [])
-        return NONE.union(*(b.grants(go) for b in everything)) | (go if self.skip else NONE)
+        return union(b.grants((union(go),)) for b in everything) | (union(go) if self.skip else NONE)
 
     def set_go(self, go):
         for b in self.bodies + ([self.default] if self.default else []):
-            b.set_go(go)
+            b.set_go((union(go),))
 
 
 class LoopB(Block):
@@ -311,7 +324,7 @@ class LoopB(Block):
     def back_grants(self):
         """What the back edge can follow: a body that cannot end in the
         cycle it starts ends whatever its go follows."""
-        return NONE if self.back else self.body.grants(NONE)
+        return NONE if self.back else self.body.grants((NONE,))
 
 
 class CWhileB(LoopB):
@@ -322,9 +335,9 @@ class CWhileB(LoopB):
         self.cond = cond
 
     def comb(self, go):
-        h = go or (self.back.exit() if self.back else self.body_exit)
+        h = any(go) or (self.back.exit() if self.back else self.body_exit)
         c = self.sim.cond(self.cond)
-        be = self.body.comb(h and c)
+        be = self.body.comb((h and c,))
         if self.back:
             self.back.enter |= be
         else:
@@ -333,10 +346,10 @@ class CWhileB(LoopB):
         return h and not c
 
     def grants(self, go):
-        return go | self.back_grants()
+        return union(go) | self.back_grants()
 
     def set_go(self, go):
-        self.body.set_go(self.grants(go))
+        self.body.set_go((self.grants(go),))
 
 
 class SWhileB(Block):
@@ -347,12 +360,12 @@ class SWhileB(Block):
     def comb(self, go):
         h = self.head.exit()
         c = self.sim.cond(self.cond)
-        be = self.body.comb(h and c)
-        self.head.enter |= go or be
+        be = self.body.comb((h and c,))
+        self.head.enter |= any(go) or be
         return h and not c
 
     def set_go(self, go):
-        self.body.set_go(NONE)
+        self.body.set_go((NONE,))
 
 
 class DoWhileB(LoopB):
@@ -364,7 +377,7 @@ class DoWhileB(LoopB):
     def comb(self, go):
         c = self.sim.cond(self.cond)
         again = self.back.exit() if self.back else (self.body_exit and c)
-        be = self.body.comb(go or again)
+        be = self.body.comb(go + (again,))
         if self.back:
             self.back.enter |= be and c
         else:
@@ -373,10 +386,10 @@ class DoWhileB(LoopB):
         return be and not c
 
     def grants(self, go):
-        return self.body.grants(go | self.back_grants())
+        return self.body.grants(go + (self.back_grants(),))
 
     def set_go(self, go):
-        self.body.set_go(go | self.back_grants())
+        self.body.set_go(go + (self.back_grants(),))
 
 
 class CounterB(LoopB):
@@ -399,7 +412,7 @@ class CounterB(LoopB):
     def comb(self, go):
         last = self.effective() == self.k - 1
         again = self.back.exit() if self.back else (self.body_exit and not last)
-        be = self.body.comb(go or again)
+        be = self.body.comb((any(go) or again,))
         if self.back:
             self.back.enter |= be and not last
         else:
@@ -418,10 +431,10 @@ class CounterB(LoopB):
         self.count = 0 if n == self.k else n
 
     def grants(self, go):
-        return self.body.grants(go | self.back_grants())
+        return self.body.grants((union(go) | self.back_grants(),))
 
     def set_go(self, go):
-        self.body.set_go(go | self.back_grants())
+        self.body.set_go((union(go) | self.back_grants(),))
 
 
 class SyWaitB(Block):
@@ -435,7 +448,7 @@ class SyWaitB(Block):
         self.go = False
 
     def comb(self, go):
-        self.go |= go
+        self.go |= any(go)
         return self.v == 2 * self.n + 1 and not self.ctl.hold() and not self.ctl.rst()
 
     def clock(self):
@@ -462,7 +475,7 @@ class ScWaitB(Block):
         self.go = False
 
     def comb(self, go):
-        self.go |= go
+        self.go |= any(go)
         self.end = bool(self.w) and self.sim.cond(self.cond)
         return self.end and not self.ctl.hold() and not self.ctl.rst()
 
@@ -496,7 +509,7 @@ class ZyncB(Block):
         grant = all(terms) if self.z.match_all else any(terms)
         if s and grant:
             self.sim.fire(self.z.items)
-        self.state.enter |= go or (s and not grant)
+        self.state.enter |= any(go) or (s and not grant)
         return s and grant
 
     def grants(self, go):
@@ -508,8 +521,8 @@ class PipB(Block):
         self.sim, self.pip, self.body, self.ctl, self.arb = sim, pip, body, ctl, arb
         self.wait = State(sim, ctl)
         self.back = State(sim, ctl) if body.zc else None
-        self.go_state = None
-        self.go_grants = NONE
+        self.go_grants = ()
+        self.go_states = ()  # per predecessor: the state that cuts it, or None
         self.entrance = False
         self.body_exit = False
         arb.pip = self
@@ -520,32 +533,36 @@ class PipB(Block):
         self.entrance = self.body_exit = False
 
     def back_grants(self):
-        return NONE if self.back else self.body.grants(NONE)
+        return NONE if self.back else self.body.grants((NONE,))
 
     def set_go(self, go):
         self.go_grants = go
-        self.body.set_go(go | self.back_grants())
+        self.go_states = (None,) * len(go)
+        self.body.set_go((union(go) | self.back_grants(),))
 
     def cut(self, back, go):
-        """Cuts the loops through grants: the back edge and the go reach the
-        entrance through states of their own."""
+        """Cuts the loops through grants: the back edge (when `back`) and
+        each predecessor (when its flag in `go`) reach the entrance through
+        states of their own."""
         if back:
             self.back = State(self.sim, self.ctl)
-        if go:
-            self.go_state = State(self.sim, self.ctl)
+        self.go_states = tuple(State(self.sim, self.ctl) if cut else None for cut in go)
 
     def comb(self, go):
-        if self.go_state:
-            self.go_state.enter |= go
-            go = self.go_state.exit()
+        entered = False
+        for g, state in zip(go, self.go_states):
+            if state:
+                state.enter |= g
+                g = state.exit()
+            entered |= g
         reset = self.arb.spec.reset
         restart = self.pip.auto_restart and reset is not None and bool(self.sim.inp[reset])
         back = self.back.exit() if self.back else self.body_exit
-        e = go or back or self.wait.exit() or restart
+        e = entered or back or self.wait.exit() or restart
         self.entrance = e
         self.sim.settle.append(e)
         r = self.arb.master_request()
-        be = self.body.comb(e and r)
+        be = self.body.comb((e and r,))
         if self.back:
             self.back.enter |= be
         else:
@@ -619,7 +636,7 @@ class Sim:
         top = Ctl(self)
         self.roots = [self.block(b, top) for b in program.blocks]
         for r in self.roots:
-            r.set_go(NONE)
+            r.set_go((NONE,))
         self.cut_grant_loops()
         for name, arb in self.arbs.items():
             for i, leaf in enumerate(arb.leaves):
@@ -646,18 +663,20 @@ class Sim:
                     if not bind.auto_ack and pip is not None:
                         out.add(pip)
             return out
-        inputs = {p: (follows(p.back_grants()), follows(p.go_grants)) for p in self.pips}
+        # Per pipeline: the pipelines its back edge follows, then those each
+        # predecessor follows.
+        inputs = {p: [follows(p.back_grants())] + [follows(g) for g in p.go_grants] for p in self.pips}
         reach = {p: set() for p in self.pips}
         for p in self.pips:  # the pipelines p reaches, by search from each
-            todo = list(inputs[p][0] | inputs[p][1])
+            todo = [q for targets in inputs[p] for q in targets]
             while todo:
                 q = todo.pop()
                 if q not in reach[p]:
                     reach[p].add(q)
-                    todo.extend(inputs[q][0] | inputs[q][1])
+                    todo.extend(r for targets in inputs[q] for r in targets)
         for p in self.pips:
-            back, go = inputs[p]
-            p.cut(any(p in reach[q] or q is p for q in back), any(p in reach[q] or q is p for q in go))
+            closes = [any(q is p or p in reach[q] for q in targets) for targets in inputs[p]]
+            p.cut(closes[0], closes[1:])
 
     # ---------------------------------------------------------------- construction
 
@@ -755,7 +774,7 @@ class Sim:
             for c in self.clocked:
                 c.begin()
             for r in self.roots:
-                r.comb(t == 0)
+                r.comb((t == 0,))
             if self.settle == previous:
                 break
             previous = self.settle

@@ -491,3 +491,30 @@ def test_a_combinational_loop_is_reported(tmp_path):
     files = emit(a, tmp_path / "out")
     with pytest.raises(AssertionError, match="UNOPTFLAT"):
         lint_no_loops(files)
+
+
+def test_parallel_block_restarted_in_its_reset_cycle_forgets_the_ended_run(tmp_path):
+    """A par_auto in a stage restarted by its reset: the long branch of the
+    ended run had finished (its end recorded), the other branch of the new
+    run skips in the restart cycle. The recorded end made the block look
+    complete in that cycle, so the new branch's end was not recorded, the
+    reset cleared the old one, and the block waited for good."""
+    branches = [Cond([(In("c0"), Seq([Assign("r0", Inc("r0"))] * 3))]), Seq([Assign("r1", Inc("r1"))])]
+    body = Seq([Par(branches), Assign("r2", Inc("r2"))])
+    p = Program({"r0": 0, "r1": 0, "r2": 0}, inputs_for("c0", "a0_rst"), {"a0": Arb(reset="a0_rst")},
+                [Pip("a0", body, auto_restart=True)])
+    (rows,) = compare([p], [vectors_of(p, 20, c0=lambda t: t != 2, a0_rst=lambda t: t == 2)], tmp_path)
+    assert [r["r2"] for r in rows][4:8] == [0, 1, 1, 1], "the restarted run ends 3 cycles after the restart"
+    assert rows[-1]["r2"] >= 3
+
+
+def test_only_the_predecessor_that_closes_a_loop_waits(tmp_path):
+    """A stage inside a do-while, beside a zync on the stage's own arbiter:
+    the do-while's back edge (the end of the zync) would close a loop into
+    the stage's entrance and goes through a state; the design's start does
+    not, and the stage takes its first item at once."""
+    stage = Pip("a0", Seq([Assign("r0", Inc("r0"))]))
+    zync = Zync([Bind("a0", priority=20)], [Assign("r1", Inc("r1"))])
+    p = Program({"r0": 0, "r1": 0}, inputs_for(), {"a0": Arb()}, [DoWhile(In(ALWAYS), Par([stage, zync], False))])
+    (rows,) = compare([p], [vectors_of(p, 12)], tmp_path)
+    assert [r["r0"] for r in rows][:4] == [0, 0, 1, 2]
