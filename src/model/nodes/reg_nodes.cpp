@@ -280,7 +280,9 @@ void CounterNode::assign_final(ModelArena& arena) {
       add(s.at_last, fire, s.zero, 51, 1);
       steps.push_back(fire);
     }
-    if (auto hold = t.hold()) add(hold, std::nullopt, reg.ident, 52, 0);
+    // No hold event: while held, the steps of the body do not exit, and a
+    // step that ends in a held cycle belongs to a run entered in it, which
+    // counts it.
     if (auto rst = t.int_reset()) {
       add(rst, std::nullopt, s.zero, 53, 0);
       // A step that ends in the reset cycle belongs to the run the block's

@@ -445,7 +445,9 @@ TEST_F(NodeFixture, CounterSupportAndEvents) {
 
   a.arena.assign_ncp_node(k, false, true);
   auto events = flat_pool(a, kn.cnt_reg);
-  ASSERT_EQ(priorities(events), (std::vector<std::int32_t>{51, 51, 51, 51, 52, 53, 53, 53, 54, kRst}));
+  // No hold event: a step that ends in a held cycle belongs to a run
+  // entered in it and counts.
+  ASSERT_EQ(priorities(events), (std::vector<std::int32_t>{51, 51, 51, 51, 53, 53, 53, 54, kRst}));
   EXPECT_EQ(events[0].conds, std::vector<HcpIdent>{exit(body)});
   EXPECT_EQ(events[0].src, s.inc);
   EXPECT_EQ(events[1].conds.size(), 2u);  // condition AND predecessor exit
@@ -456,19 +458,18 @@ TEST_F(NodeFixture, CounterSupportAndEvents) {
   EXPECT_EQ(events[2].src, s.zero);
   EXPECT_EQ(events[3].sub_priority, 1);
   EXPECT_EQ(a.rel(events[3].conds[1]), n + "_WRAP_COND_1");
-  EXPECT_EQ(events[4].src, kn.cnt_reg);
-  EXPECT_EQ(events[5].src, s.zero);
+  EXPECT_EQ(events[4].src, s.zero);
   // A step that ends in the reset cycle is the first of the run the reset
   // starts: the counter takes 1, ranked above the reset's clear.
-  for (std::size_t i : {6u, 7u}) {
+  for (std::size_t i : {5u, 6u}) {
     EXPECT_EQ(events[i].sub_priority, 1);
     EXPECT_EQ(events[i].src, s.inc_val);
     EXPECT_EQ(events[i].conds.at(0), exit(rst));
   }
-  EXPECT_EQ(events[6].conds.at(1), exit(body));
-  EXPECT_EQ(a.rel(events[7].conds.at(1)), n + "_WRAP_COND_1");
-  EXPECT_EQ(events[8].src, s.inc);
-  EXPECT_EQ(events[9].src, s.zero);
+  EXPECT_EQ(events[5].conds.at(1), exit(body));
+  EXPECT_EQ(a.rel(events[6].conds.at(1)), n + "_WRAP_COND_1");
+  EXPECT_EQ(events[7].src, s.inc);
+  EXPECT_EQ(events[8].src, s.zero);
   for (const auto& e : events) {
     EXPECT_EQ(e.des_slice, (Slice{0, 2}));
     EXPECT_EQ(e.clk_src, clk_w);

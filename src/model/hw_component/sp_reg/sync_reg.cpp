@@ -57,13 +57,22 @@ void SyncReg::build_update_event(ModelArena& arena) {
     add_update_event(ctrl_hw::make_event(arena, a, b, value, des, src, priority, ClockMode::PosEdge, clk));
   };
   add(s.end_expr, std::nullopt, s.down_full, whole, whole, 50);
-  if (auto hold = trigger_sig.hold()) add(hold, std::nullopt, ident, whole, whole, 51);
+  // A branch records its end unless the synchronisation completes (the node
+  // exits and the bits clear); in a held cycle the node cannot exit, so the
+  // ends are recorded then too (ends in a held cycle come from a run entered
+  // in it) and the node exits once the hold is over.
+  HcpIdent record = s.end_expr_inv;
+  if (auto hold = trigger_sig.hold()) {
+    add(hold, std::nullopt, ident, whole, whole, 51);
+    record = ctrl_hw::make_expr(arena, n + "_RECORD", LogicOp::BitwiseOr, s.end_expr_inv, std::nullopt, *hold,
+                                std::nullopt);
+  }
   const std::int32_t count = static_cast<std::int32_t>(trigger_sig.depends.size());
   for (std::int32_t i = 0; i < count; ++i) {
     const TriggerPair& p = trigger_sig.depends[static_cast<std::size_t>(i)];
-    HcpIdent act = s.end_expr_inv;
+    HcpIdent act = record;
     if (p.qualifier)
-      act = ctrl_hw::make_expr(arena, n + "_ACT_COND_" + std::to_string(i), LogicOp::BitwiseAnd, s.end_expr_inv,
+      act = ctrl_hw::make_expr(arena, n + "_ACT_COND_" + std::to_string(i), LogicOp::BitwiseAnd, record,
                                std::nullopt, *p.qualifier, std::nullopt);
     const Slice slot{i, i + 1};
     add(act, p.trigger, s.up_state, slot, bit0, 53);
