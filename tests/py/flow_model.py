@@ -221,10 +221,12 @@ class ParB(Block):
             return any(exits)
         # In a reset cycle the recorded ends belong to the run the reset
         # ends; what ends in that cycle belongs to the run it starts.
-        rst = self.ctl.rst()
+        # Ends in a held cycle are recorded (the block exits once the hold
+        # is over).
+        rst, hold = self.ctl.rst(), self.ctl.hold()
         self.end = all((b and not rst) or t for b, t in zip(self.bits, exits))
-        self.act = [t and not self.end for t in exits]
-        return self.end and not self.ctl.hold()
+        self.act = [t and (hold or not self.end) for t in exits]
+        return self.end and not hold
 
     def clock(self):
         rst, hold = self.ctl.rst(), self.ctl.hold()
@@ -422,9 +424,10 @@ class CounterB(LoopB):
         return be and last
 
     def clock(self):
+        # A pass that ends in a held cycle (of a run entered in it) counts.
         if self.ctl.rst():
             n = self.effective() + 1 if self.be else 0
-        elif self.ctl.hold() or not self.be:
+        elif not self.be:
             return
         else:
             n = self.count + 1

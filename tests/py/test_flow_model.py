@@ -518,3 +518,26 @@ def test_only_the_predecessor_that_closes_a_loop_waits(tmp_path):
     p = Program({"r0": 0, "r1": 0}, inputs_for(), {"a0": Arb()}, [DoWhile(In(ALWAYS), Par([stage, zync], False))])
     (rows,) = compare([p], [vectors_of(p, 12)], tmp_path)
     assert [r["r0"] for r in rows][:4] == [0, 0, 1, 2]
+
+
+# A stage entered while its arbiter holds it (its parent stage is not held):
+# what its body ends in that cycle belongs to the run entered in it.
+HELD_ENTRY_BODIES = {
+    # The pass that skipped in the held cycle was not counted (the hold's
+    # keep ranked above the increment): 4 passes instead of 3.
+    "counter_loop": lambda: Counter(3, Cond([(In("c0"), Seq([Assign("r1", Inc("r1"))]))])),
+    # Both branches ended in the held cycle: the block could not exit and
+    # recorded nothing, and waited for good.
+    "par": lambda: Par([Cond([(In("c0"), Seq([Assign("r1", Inc("r1"))]))]),
+                        Cond([(In("c0"), Seq([Assign("r0", Inc("r0"))]))])]),
+}
+
+
+@pytest.mark.parametrize("body", HELD_ENTRY_BODIES)
+def test_a_stage_entered_while_held_counts_what_its_body_ends_then(tmp_path, body):
+    inner = Pip("a1", Seq([HELD_ENTRY_BODIES[body](), Assign("r2", Inc("r2"))]))
+    outer = Pip("a0", Seq([Assign("r3", Inc("r3")), inner]))
+    p = Program({"r0": 0, "r1": 0, "r2": 0, "r3": 0}, inputs_for("c0", "a1_hold"),
+                {"a0": Arb(), "a1": Arb(hold="a1_hold")}, [outer])
+    (rows,) = compare([p], [vectors_of(p, 16, c0=lambda t: t != 1, a1_hold=lambda t: t == 1)], tmp_path)
+    assert rows[-1]["r2"] >= 2, [r["r2"] for r in rows]
