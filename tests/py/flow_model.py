@@ -69,8 +69,8 @@ the comparison stops there."""
 from __future__ import annotations
 
 from flow_programs import (
-    ZERO_CYCLE, Arb, Assign, Bit, Cond, Const, Copy, Counter, Data, DoWhile, In, Inc, Less, Par, Pick, Pip,
-    ScWait, Seq, SyWait, While, Xor, Zif, Zswitch, Zync, leaf_order, pip_request_input,
+    ZERO_CYCLE, Assign, Bit, Cond, Const, Copy, Counter, DoWhile, In, Inc, Par, Pick, Pip, ScWait, Seq, SyWait,
+    While, Xor, Zif, Zswitch, Zync, leaf_order, pip_request_input,
 )
 
 MASK = 0xFF

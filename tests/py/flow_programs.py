@@ -1,5 +1,5 @@
-"""Random flow programs: their description, how they are built through the
-API, how they are printed, and the hypothesis strategy that draws them.
+"""Flow programs: their description, how they are built through the API and
+how they are printed (test_flow_model.py draws them at random).
 
 A program is a few 8-bit registers, a few inputs, arbiters and a list of
 outermost flow blocks, all in the top module of one design; several
@@ -7,7 +7,7 @@ programs can share a design (their names are prefixed), which is how the
 harness of test_flow_model.py simulates many of them at once. The reference
 model of flow_model.py predicts their registers cycle by cycle.
 
-Blocks are plain records (below); `build_program` makes them through the
+Blocks are plain records (below); `build_programs` makes them through the
 `ModelArena` methods exactly as a front end would, and `show_program`
 prints a program as readable pseudo code, which is what a failing check
 reports after hypothesis has shrunk it."""
@@ -15,8 +15,6 @@ from __future__ import annotations
 
 from contextlib import contextmanager
 from dataclasses import dataclass, field
-
-from hypothesis import strategies as st
 
 import _velora
 from _velora import LogicOp, Slice

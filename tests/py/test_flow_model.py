@@ -103,7 +103,7 @@ def simulate(programs, stimuli, workdir):
     return [[{r: s[prefix + r] for r in p.regs} for s in samples] for p, prefix in zip(programs, prefixes)]
 
 
-def differences(program, got, want, limit=6):
+def differences(got, want, limit=6):
     """The first cycles in which the simulation and the model differ."""
     out = []
     for t, (g, w) in enumerate(zip(got, want)):
@@ -140,7 +140,7 @@ def compare(programs, stimuli, workdir):
         if conflict is not None:
             Stats.conflicts += 1
         if got != want:
-            failures.append("\n".join([show_program(p), *differences(p, got, want)]))
+            failures.append("\n".join([show_program(p), *differences(got, want)]))
     assert not failures, "simulation differs from the model:\n" + "\n\n".join(failures)
     return results
 
