@@ -64,7 +64,8 @@ class FlowTest : public ::testing::Test {
       case FlowBlockType::DoWhile: return make_flow_block_do_while(arena, name, flag, std::nullopt);
       case FlowBlockType::CounterLoop: return make_flow_block_counter_loop(arena, name, 1);
       case FlowBlockType::Wait: return make_flow_block_sywait(arena, name, 3);
-      default: return make_flow_block_record(arena, type, name);
+      case FlowBlockType::Parallel: return arena.mk_flow_block_par_auto(name);
+      default: return arena.mk_flow_block_seq(name);
     }
   }
 

@@ -255,10 +255,6 @@ INSTANTIATE_TEST_SUITE_P(
                        [](ModelArena& a, const HcpIdent&, const HcpIdent&) { make_flow_block_sywait(a, "w", -5); },
                        ErrorKind::Value, "sywait cycle must be positive, got -5"}));
 
-TEST_F(FlowTest, BareRecordsOfLoopsAndWaitsComeFromTheirFactories) {
-  EXPECT_EQ(fatal_message([&] { make_flow_block_record(arena, FlowBlockType::CounterLoop, "c"); }),
-            "make_flow_block_record: COUNTER_LOOP blocks are made by their own factories");
-}
 
 }  // namespace
 }  // namespace velora::flow_test

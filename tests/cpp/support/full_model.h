@@ -3,7 +3,6 @@
 
 #include "model/complex_hardware/arb/arb.h"
 #include "model/complex_hardware/common/ccp_store.h"
-#include "model/flow_block/common/deferred_flow_block.h"
 #include "model/flow_block/common/flow_block_store.h"
 #include "model/flow_block/cond/flow_block_cond.h"
 #include "model/flow_block/cond/flow_block_pick.h"

@@ -24,10 +24,6 @@ VELORA_CCP_KINDS(VELORA_CCP_HOOK_DECL_)
     static_assert(Record::kType == CcpType::Variant, "the record is of another kind");    \
     return std::make_unique<PolyGroup<CcpBase, Record>>(model);                           \
   }
-/// Defines the hook of a kind that has no record yet: nothing of it can be
-/// stored.
-#define VELORA_CCP_NO_GROUP(Variant) \
-  std::unique_ptr<PolyGroupBase<CcpBase>> velora_ccp_group_##Variant(ModelId) { return nullptr; }
 
 struct CcpFamily : PolyFamily<CcpBase, CcpIdent, CcpType, kCcpTypeCount> {
   static constexpr std::string_view kName = "complex component";

@@ -2,8 +2,8 @@
 //
 // Every block kind (sequence, parallel, conditionals, loops, waits, pipeline,
 // zync, pick) is a record that starts with a `FlowBlockBase` and implements
-// `FlowBlock`. Records live in sixteen arena groups of the `ModelArena`, one
-// per `FlowBlockType`; `ModelArena::take_flow_block` takes a block out of its
+// `FlowBlock`. Records live in the flow-block store of the `ModelArena`, one
+// group per `FlowBlockType`; `ModelArena::take_flow_block` takes a block out of its
 // group and hands it to the caller through this interface.
 //
 // A block is built once: the arena's tree walk (`ModelArena::build_hw_master`)

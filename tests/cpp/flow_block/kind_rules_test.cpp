@@ -1,6 +1,6 @@
-// The block kinds besides seq and par (the conditional kinds, and those still
-// without a compiler; the loops and waits are in loop_kinds_test.cpp) follow
-// their own element rules on the flow-block stack: what they accept, their
+// The block kinds besides seq and par (the conditional kinds, pipelines and
+// zyncs; the loops and waits are in loop_kinds_test.cpp) follow their own
+// element rules on the flow-block stack: what they accept, their
 // check_prefinalize texts and their "has not been built" messages.
 #include <gtest/gtest.h>
 
@@ -17,14 +17,14 @@ struct KindRulesCase {
   bool node_summary;           // that summary is summarize_as_node
 };
 
-class DeferredKinds : public FlowTest, public ::testing::WithParamInterface<KindRulesCase> {
+class KindRules : public FlowTest, public ::testing::WithParamInterface<KindRulesCase> {
  protected:
   std::string call(const FlowBlockIdent& b, auto&& f) {
     return fatal_message([&] { arena.take_flow_block(b, [&](FlowBlock& blk) { f(blk); }); });
   }
 };
 
-TEST_P(DeferredKinds, ElementsPrefinalizeAndSummaries) {
+TEST_P(KindRules, ElementsPrefinalizeAndSummaries) {
   const KindRulesCase& c = GetParam();
   const FlowBlockIdent b = any_block(c.type, "k");
   const NcpIdent asm_node(NodeType::Asm, false, "n");
@@ -61,7 +61,7 @@ TEST_P(DeferredKinds, ElementsPrefinalizeAndSummaries) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Later, DeferredKinds,
+    Kinds, KindRules,
     ::testing::Values(
         KindRulesCase{FlowBlockType::CondIf, "cond block does not accept direct asm nodes; use a sub-block",
                       "cond block must have at least one body block", "cond block has not been built", false},
@@ -96,9 +96,9 @@ struct SubCase {
   const char* refusal;
 };
 
-class DeferredSubBlocks : public FlowTest, public ::testing::WithParamInterface<SubCase> {};
+class KindSubBlocks : public FlowTest, public ::testing::WithParamInterface<SubCase> {};
 
-TEST_P(DeferredSubBlocks, Rules) {
+TEST_P(KindSubBlocks, Rules) {
   const SubCase& c = GetParam();
   const FlowBlockIdent b = any_block(c.type, "k");
   std::string msg;
@@ -117,7 +117,7 @@ constexpr auto S = FlowBlockType::Sequential;
 constexpr std::optional<FlowBlockType> kNone = std::nullopt;
 
 INSTANTIATE_TEST_SUITE_P(
-    Later, DeferredSubBlocks,
+    Kinds, KindSubBlocks,
     ::testing::Values(
         SubCase{FlowBlockType::CondIf, S, S, "cond block already has a body sub-block"},
         SubCase{FlowBlockType::CondElif, S, S, "cond elif/else already has a body sub-block"},
@@ -142,9 +142,9 @@ struct ConCase {
   const char* refusal;
 };
 
-class DeferredConBlocks : public FlowTest, public ::testing::WithParamInterface<ConCase> {};
+class KindConBlocks : public FlowTest, public ::testing::WithParamInterface<ConCase> {};
 
-TEST_P(DeferredConBlocks, Rules) {
+TEST_P(KindConBlocks, Rules) {
   const ConCase& c = GetParam();
   const FlowBlockIdent b = any_block(c.type, "k");
   std::string msg;
@@ -162,7 +162,7 @@ TEST_P(DeferredConBlocks, Rules) {
 constexpr const char* kNotSupported = "add_con_flow_block: not supported by this block type";
 
 INSTANTIATE_TEST_SUITE_P(
-    Later, DeferredConBlocks,
+    Kinds, KindConBlocks,
     ::testing::Values(
         ConCase{FlowBlockType::CondIf, FlowBlockType::CondElif, ""},
         ConCase{FlowBlockType::ZeroCondIf, FlowBlockType::ZeroCondElif, ""},
