@@ -36,6 +36,14 @@ def design(n):
     return a, top, [(b, _velora.Slice()) for b in bits]
 
 
+def sum_cnt_design(n):
+    """The design of the emit case: the sum_cnt count of N terms as the
+    output port cnt, the top module still at its component stage."""
+    a, top, terms = design(n)
+    a.mark_as_io(a.gen_sum_cnt("cnt", terms), False, "cnt")
+    return a, top
+
+
 def run_case(case, n):
     if case in ("expr", "expr_lit"):
         a, top, _ = design(0)
@@ -47,6 +55,15 @@ def run_case(case, n):
         for _ in range(n):
             a.mk_expression("e", plus, x, y)
         return time.perf_counter() - t0, peak_rss_bytes() - base
+    if case == "emit":
+        a, top = sum_cnt_design(n)
+        base = peak_rss_bytes()
+        t0 = time.perf_counter()
+        a.untrack_module_at_com_init(top)
+        a.build_flow()
+        with tempfile.TemporaryDirectory() as out:
+            _velora.BackendVerilog(a).emit(out, "top")
+        return time.perf_counter() - t0, peak_rss_bytes() - base
     a, top, terms = design(n)
     base = peak_rss_bytes()
     t0 = time.perf_counter()
@@ -54,14 +71,6 @@ def run_case(case, n):
         a.gen_any_of("any", terms)
     elif case == "sum_cnt":
         a.gen_sum_cnt("cnt", terms)
-    elif case == "emit":
-        a.mark_as_io(a.gen_sum_cnt("cnt", terms), False, "cnt")
-        base = peak_rss_bytes()
-        t0 = time.perf_counter()
-        a.untrack_module_at_com_init(top)
-        a.build_flow()
-        with tempfile.TemporaryDirectory() as out:
-            _velora.BackendVerilog(a).emit(out, "top")
     return time.perf_counter() - t0, peak_rss_bytes() - base
 
 

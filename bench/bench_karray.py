@@ -69,6 +69,8 @@ def build_and_emit(a, top):
 
 
 def reg1d(elements, phases):
+    """Describes the reg1d design, timing its phases; returns the arena and
+    the top module, still at its component stage."""
     a, top = design()
     fields = [("a", 8), ("b", 16), ("c", 1), ("d", 32)]
     idx = a.mk_wire("idx", index_bits(elements))
@@ -80,23 +82,26 @@ def reg1d(elements, phases):
                                         for name, _ in fields])
     for i, r in enumerate(reads):
         a.mark_as_io(r, False, f"out{i}")
-    phases.run("build+emit", lambda: build_and_emit(a, top))
+    return a, top
 
 
 def grid2d(side, phases):
+    """Describes the grid2d design, timing its phases; returns the arena
+    and the top module, still at its component stage."""
     a, top = design()
     r, c = a.mk_wire("r", index_bits(side)), a.mk_wire("c", index_bits(side))
     x = a.mk_wire("x", 8)
     k = phases.run("create", lambda: a.mk_karray("g", [side, side], [("v", 8)], REG))
     phases.run("write", lambda: a.karray_assign_hcps(k, [("dyn", [], [r]), ("dyn", [], [c])], [("v", x)], True))
-    phases.run("build+emit", lambda: build_and_emit(a, top))
+    return a, top
 
 
 def main(argv):
     if len(argv) > 3 and argv[1] == "--case":
         case, size = argv[2], int(argv[3])
         phases = Phases()
-        (reg1d if case == "reg1d" else grid2d)(size, phases)
+        a, top = (reg1d if case == "reg1d" else grid2d)(size, phases)
+        phases.run("build+emit", lambda: build_and_emit(a, top))
         print(json.dumps(phases.results))
         return 0
     e = int(argv[1]) if len(argv) > 1 else 1024
