@@ -8,6 +8,8 @@
 #   make fuzz       a long fuzzing run of the Python API, and of random flow
 #                   programs against the reference model of their timing
 #   make gallery    every example of examples/ (after make demo)
+#   make golden     write the golden Verilog of tests/golden/ again, after an
+#                   intended change of the emitted text
 PYTHON ?= python3
 CXX ?= g++
 CPP_BUILD := build/cpp
@@ -52,6 +54,12 @@ gallery:
 	  name=$$(basename $$example .py); \
 	  $(PYTHON) $$example gallery_out/$$name; \
 	done
+
+# The golden corpus: each design of tests/py/golden_designs.py built in a
+# fresh interpreter; the corpus is replaced only once every design is built.
+.PHONY: golden
+golden: install
+	$(PYTHON) tests/py/golden_designs.py --regenerate tests/golden
 
 unit-tests:
 	cmake -S . -B $(CPP_BUILD) -G Ninja -DVELORA_BUILD_EXTENSION=OFF -DVELORA_BUILD_TESTS=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
