@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <new>
 
+#include "common/messages.h"
+
 namespace velora {
 
 ModelId next_model_id() {
@@ -21,25 +23,25 @@ std::string debug_repr(const ArenaHandle& handle) {
 
 namespace arena_detail {
 
-void index_out_of_range() { fatal("ArenaHandle index out of range"); }
+void index_out_of_range() { raise<Msg::ArenaIndexOutOfRange>(); }
 
 void generation_mismatch(std::uint32_t slot, std::uint32_t handle) {
-  fatal_not_equal("ArenaHandle generation mismatch", std::to_string(slot), std::to_string(handle));
+  raise_not_equal<Msg::ArenaGenerationMismatch>(std::to_string(slot), std::to_string(handle));
 }
 
 void slot_already_taken(const ArenaHandle& handle) {
-  fatal("arena slot is already taken: " + debug_repr(handle));
+  raise<Msg::ArenaSlotAlreadyTaken>(debug_repr(handle));
 }
 
 void slot_taken_read(const ArenaHandle& handle) {
-  fatal("arena slot is taken: the entity at " + debug_repr(handle) + " is out of its slot and cannot be read");
+  raise<Msg::ArenaSlotTaken>(debug_repr(handle));
 }
 
 void slot_not_taken(const ArenaHandle& handle) {
-  fatal("arena slot is not taken, nothing to put back: " + debug_repr(handle));
+  raise<Msg::ArenaSlotNotTaken>(debug_repr(handle));
 }
 
-void group_full() { fatal("arena group is full: 4294967295 entities of one kind"); }
+void group_full() { raise<Msg::ArenaGroupFull>(); }
 
 void* allocate_block(std::size_t bytes) {
   void* p = std::malloc(bytes);

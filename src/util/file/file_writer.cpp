@@ -7,18 +7,15 @@
 #include <charconv>
 #include <cstring>
 
-#include "common/error.h"
+#include "common/messages.h"
 
 namespace velora {
 namespace {
 
-[[noreturn]] [[gnu::cold]] void file_failure(std::string_view what, const std::string& path, int err) {
-  std::string msg(what);
-  msg.push_back(' ');
-  msg.append(path);
-  msg.append(": ");
-  msg.append(std::strerror(err));
-  os_error(err, std::move(msg));
+/// `Which`: FileCannotOpen, FileCannotWrite or FileCannotClose.
+template <Msg Which>
+[[noreturn]] [[gnu::cold]] void file_failure(const std::string& path, int err) {
+  raise_os<Which>(err, path, std::strerror(err));
 }
 
 }  // namespace
@@ -37,7 +34,7 @@ void TextWriter::write_udec(unsigned long long value) {
 
 FileWriter::FileWriter(std::string path) : TextWriter(kSpillThreshold), path_(std::move(path)) {
   fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd_ < 0) file_failure("cannot open", path_, errno);
+  if (fd_ < 0) file_failure<Msg::FileCannotOpen>(path_, errno);
   pending_.reserve(kSpillThreshold + 1024);
 }
 
@@ -60,7 +57,7 @@ void FileWriter::write_all(bool report) {
       pending_.clear();
       ::close(fd_);
       fd_ = -1;
-      if (report) file_failure("cannot write", path_, err);
+      if (report) file_failure<Msg::FileCannotWrite>(path_, err);
       return;
     }
     data += n;
@@ -72,20 +69,20 @@ void FileWriter::write_all(bool report) {
 void FileWriter::flush() {
   if (fd_ < 0) {
     if (pending_.empty()) return;
-    file_failure("cannot write", path_, EBADF);
+    file_failure<Msg::FileCannotWrite>(path_, EBADF);
   }
   write_all(true);
 }
 
 void FileWriter::close() {
   if (fd_ < 0) {
-    if (!pending_.empty()) file_failure("cannot write", path_, EBADF);
+    if (!pending_.empty()) file_failure<Msg::FileCannotWrite>(path_, EBADF);
     return;
   }
   write_all(true);
   const int fd = fd_;
   fd_ = -1;
-  if (::close(fd) != 0 && errno != EINTR) file_failure("cannot close", path_, errno);
+  if (::close(fd) != 0 && errno != EINTR) file_failure<Msg::FileCannotClose>(path_, errno);
 }
 
 }  // namespace velora

@@ -11,7 +11,7 @@
 #include <thread>
 #include <vector>
 
-#include "common/error.h"
+#include "common/messages.h"
 
 namespace velora {
 namespace {
@@ -51,7 +51,7 @@ struct Entry {
 
   static Entry make(const char* data, std::size_t size) {
     const auto address = reinterpret_cast<std::uintptr_t>(data);
-    if ((static_cast<std::uint64_t>(address) >> kLengthShift) != 0) fatal("name storage outside a 48-bit address");
+    if ((static_cast<std::uint64_t>(address) >> kLengthShift) != 0) raise<Msg::NameStorageAddress>();
     const std::uint64_t length = std::min(size, kLongName);
     return Entry{(length << kLengthShift) | static_cast<std::uint64_t>(address)};
   }
@@ -102,7 +102,7 @@ class NameTable {
  private:
   NameId add_locked(std::string_view text) {
     // The last id is never handed out: records use it as "no name".
-    if (next_ >= kMaxBlocks * kBlockSize - 1) fatal("too many distinct names");
+    if (next_ >= kMaxBlocks * kBlockSize - 1) raise<Msg::TooManyNames>();
     const char* stored = store_chars(text);
     NameId id = static_cast<NameId>(next_++);
     std::size_t b = id >> kBlockBits;

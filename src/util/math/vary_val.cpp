@@ -4,7 +4,7 @@
 #include <bit>
 #include <new>
 
-#include "common/error.h"
+#include "common/messages.h"
 
 namespace velora {
 namespace {
@@ -93,14 +93,14 @@ bool operator==(const VaryVal& a, const VaryVal& b) {
 }
 
 std::uint64_t reduce_to_limb(const BigInt& value, std::uint64_t width) {
-  if (width == 0 || width > 64) fatal("reduce_to_limb: width must be 1 to 64");
+  if (width == 0 || width > 64) raise<Msg::ReduceToLimbWidth>();
   const std::uint64_t low = value.magnitude.empty() ? 0 : value.magnitude.front();
   const std::uint64_t v = value.negative ? ~low + 1 : low;
   return width == 64 ? v : v & ((std::uint64_t{1} << width) - 1);
 }
 
 std::vector<std::uint64_t> reduce(const BigInt& value, std::uint64_t width) {
-  if (width == 0) fatal("reduce: width must be at least 1");
+  if (width == 0) raise<Msg::ReduceWidth>();
   const std::size_t n = limbs_for(width);
   std::vector<std::uint64_t> out;
   if (!value.negative) {
